@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+
+namespace wardwell {
+
+class Platform;
+
+/// What the frame loop runs.
+class IFrameTarget {
+public:
+    virtual ~IFrameTarget() = default;
+
+    virtual void Update(float deltaSeconds) = 0;
+    /// Called only when the display has graphics, and not for every frame.
+    virtual void Draw() = 0;
+    /// How many errors have escaped callbacks so far.
+    virtual int EscapedErrors() const = 0;
+};
+
+/// Runs frames at 60 a second until the app quits, and sleeps when it is early or in the background.
+class FrameLoop {
+public:
+    /// Rounded up, so that 60 frames are never short of a second.
+    static constexpr std::chrono::nanoseconds FrameTime{16'666'667};
+
+    FrameLoop(Platform& platform, IFrameTarget& target) : _platform(platform), _target(target) {}
+
+    /// Closes the app at the end, and returns the exit status.
+    int Run();
+    /// One frame of simulated time, not drawn.
+    void Step();
+
+private:
+    void RunSimulated();
+    void RunInRealTime();
+    void Update(float deltaSeconds);
+    void Show();
+
+    Platform& _platform;
+    IFrameTarget& _target;
+};
+
+} // namespace wardwell
