@@ -1,0 +1,45 @@
+option(WARDWELL_UNITY "Compile the sources of each folder as one unit" ON)
+
+set(WARDWELL_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <list> <map> <memory> <optional> <ranges>
+    <set> <span> <string> <typeindex> <unordered_map> <unordered_set> <variant> <vector> <nlohmann/json.hpp>
+    <glm/glm.hpp>)
+
+# Makes a target that only holds a precompiled header, for other targets with the same flags to reuse.
+function(wardwell_precompiled_header name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${WARDWELL_COMMON_HEADERS} ${ARGN})
+endfunction()
+
+# Compiles the target's sources folder by folder: most of a file's cost is the headers it shares with its neighbours.
+function(wardwell_unity target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${WARDWELL_UNITY} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER "${folder}" group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
+# wardwell_library(<name> <folder> [EXCEPT <regex>] [USES <public>...] [HIDES <private>...])
+# One library from all the sources below a folder.
+function(wardwell_library name folder)
+    cmake_parse_arguments(arg "" "EXCEPT" "USES;HIDES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${arg_EXCEPT})
+    endif()
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${arg_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+    target_precompile_headers(${name} REUSE_FROM ${WARDWELL_PCH})
+    wardwell_unity(${name})
+endfunction()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "base/json_fwd.h"
+
+namespace wardwell {
+
+inline constexpr int DefaultJsonDepth = 512;
+
+/// Parses outside text; a JsonError when it is malformed or nests deeper than `maxDepth`.
+/// Of a key that an object repeats, the later value stays.
+Json ParseJson(std::string_view text, int maxDepth = DefaultJsonDepth);
+/// The tree as text, on one line unless an indent is given. Never fails: invalid UTF-8 is replaced.
+std::string WriteJson(const Json& json, int indent = -1);
+/// The member of an object with exactly this key; null when there is none or `json` is no object.
+const Json* FindMember(const Json& json, std::string_view key);
+
+} // namespace wardwell

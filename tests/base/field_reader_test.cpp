@@ -1,0 +1,44 @@
+#include "base/field_reader.h"
+
+#include "base/json.h"
+#include "support/base/throws.h"
+
+namespace wardwell {
+namespace {
+
+struct Shelf {
+    std::string Name;
+    int Count = 7;
+    std::vector<Shelf> Below;
+    OrderedMap<int, std::string> Labels;
+
+    void Read(FieldReader& read) { read("name", Name)("count", Count)("below", Below)("labels", Labels); }
+};
+
+TEST(FieldReader, PrefersTheExactKeyAndKeepsDefaults) {
+    const auto shelf = ReadJson<Shelf>(
+        ParseJson(R"({"NAME": "no", "name": 12, "Below": [{"count": 1}], "labels": {"9": "a", "2": "b"}, "x": 0})"));
+    EXPECT_EQ(shelf.Name, "12");
+    EXPECT_EQ(shelf.Count, 7);
+    EXPECT_EQ(shelf.Below.at(0).Count, 1);
+    EXPECT_EQ(shelf.Labels.begin()->first, 9);
+}
+
+TEST(FieldReader, NamesTheWayToABadValue) {
+    EXPECT_ERROR(ReadJson<Shelf>(ParseJson(R"({"below": [{}, {"count": 2147483648}]})")), JsonError,
+                 "below: [1]: count: expected a 32-bit integer");
+    ReadContext strict;
+    strict.RejectsUnknownFields = true;
+    Shelf shelf;
+    EXPECT_ERROR(ReadValue(ParseJson(R"({"below": [{"cuont": 1}]})"), shelf, strict), JsonError,
+                 "below: [0]: unknown field 'cuont'");
+}
+
+TEST(Json, LimitsNestingButNotBracketsInStrings) {
+    EXPECT_NO_THROW(ParseJson(R"([["\"[[["]])", 2));
+    EXPECT_ERROR(ParseJson("[[[]]]", 2), JsonError, "deeper than 2");
+    for (const auto* text : {"", "{", "[1e999]", "{} x"}) EXPECT_THROW(ParseJson(text), JsonError) << text;
+}
+
+} // namespace
+} // namespace wardwell
