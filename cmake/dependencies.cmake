@@ -15,3 +15,6 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 find_path(WARDWELL_FONT_DIR OpenSans-Regular.ttf REQUIRED
           PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/open-sans open-sans TTF)
+
+# SDL's packages ask for feature macros that the compiler sets anyway, and that would rule out the precompiled headers.
+set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -1,0 +1,76 @@
+#include "engine/graphics/render_target.h"
+
+#include <algorithm>
+
+#include "base/error.h"
+#include "engine/graphics/gl.h"
+
+namespace wardwell {
+namespace {
+
+GlName BindNewFrame() {
+    auto frame = GlName::Make<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    return frame;
+}
+
+GlName AttachStorage(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+    auto storage = GlName::Make<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    return storage;
+}
+
+void CopyFrame(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+}
+
+} // namespace
+
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _picture(size), _frame(BindNewFrame()) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
+    GLint limit = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &limit);
+    samples = std::min(samples, limit);
+    if (samples > 1) {
+        _sampledFrame = BindNewFrame();
+        _sampledColor = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    }
+    _depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Error("The graphics device cannot make an off-screen surface");
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _sampledFrame ? _sampledFrame : _frame);
+    glViewport(0, 0, Size().x, Size().y);
+}
+
+void RenderTarget::Resolve() const {
+    if (_sampledFrame) CopyFrame(_sampledFrame, Size(), _frame, Size());
+}
+
+void RenderTarget::CopyToScreen(glm::ivec2 screenSize) const {
+    CopyFrame(_frame, Size(), 0, screenSize);
+    BindScreen(screenSize);
+}
+
+void BindScreen(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+Bitmap ReadPixels(glm::ivec2 size) {
+    Bitmap bitmap(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y) + size.x * 4, bitmap.At(0, size.y - 1 - y));
+    for (std::size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4) bitmap.Pixels[alpha] = 255;
+    return bitmap;
+}
+
+} // namespace wardwell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/texture.h"
+
+namespace wardwell {
+
+/// An off-screen surface with colour and depth, whose picture ends up in a texture (bottom row first).
+class RenderTarget {
+public:
+    /// More than one sample smooths edges; the device's limit applies.
+    explicit RenderTarget(glm::ivec2 size, int samples = 1);
+
+    /// Sends drawing here and sets the viewport.
+    void Bind() const;
+    /// Brings what was drawn into the texture. Call it after drawing; it leaves the binding undefined.
+    void Resolve() const;
+    /// Copies the resolved picture onto the screen, scaled to `screenSize`, and leaves the screen bound.
+    void CopyToScreen(glm::ivec2 screenSize) const;
+
+    const Texture& Picture() const { return _picture; }
+    glm::ivec2 Size() const { return _picture.Size(); }
+
+private:
+    Texture _picture;
+    GlName _frame, _sampledFrame, _sampledColor, _depth;
+};
+
+/// Sends drawing to the screen and sets the viewport.
+void BindScreen(glm::ivec2 size);
+/// The pixels of the surface that is bound, made opaque.
+Bitmap ReadPixels(glm::ivec2 size);
+
+} // namespace wardwell

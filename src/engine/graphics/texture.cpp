@@ -1,0 +1,27 @@
+#include "engine/graphics/texture.h"
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/gl.h"
+
+namespace wardwell {
+
+Texture::Texture(glm::ivec2 size) : _name(GlName::Make<glGenTextures, glDeleteTextures>()), _size(size) {
+    Bind();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Write(glm::ivec2 at, const Bitmap& bitmap) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.Pixels.data());
+}
+
+void Texture::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, _name);
+}
+
+} // namespace wardwell
