@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+
+#include "commands/language/expression.h"
+
+namespace wardwell {
+
+class CommandTable;
+class RawCommand;
+
+/// Runs the scripts of one run, the first and those it calls, and knows the commands they may name.
+class ITokenProcessor {
+public:
+    virtual ~ITokenProcessor() = default;
+
+    /// `name` says what is running, for errors.
+    virtual VarPtr Execute(const RawCommand& script, std::string_view name, ExecutionConfig& config) = 0;
+    virtual CommandTable& CommandRepository() = 0;
+};
+
+/// Parses each script once, at its first run, and stops scripts that lead back to themselves.
+class TokenProcessorWithCache final : public ITokenProcessor {
+public:
+    static constexpr int MaxDepth = 256;
+
+    explicit TokenProcessorWithCache(CommandTable& commands) : _commands(commands) {}
+
+    VarPtr Execute(const RawCommand& script, std::string_view name, ExecutionConfig& config) override;
+    CommandTable& CommandRepository() override { return _commands; }
+
+private:
+    const IExpression& CreateExpression(const Json& token);
+
+    CommandTable& _commands;
+    std::unordered_map<const Json*, ExpressionPtr> _expressionsCache;
+    // Counted here and not per config, because a room's or a quest's bonus starts a run of its own inside another.
+    int _depth = 0;
+};
+
+} // namespace wardwell
