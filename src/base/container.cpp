@@ -1,22 +1,18 @@
 #include "base/container.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "base/error.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "base/type_name.h"
 
 namespace wardwell {
 namespace {
 
 std::string NameOf(std::type_index key) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(key.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return ReplaceAll(ReplaceAll(name ? name.get() : key.name(), "wardwell::", ""), "*", "");
+    return ReplaceAll(TypeName(key), "*", "");
 }
 
 std::string DescribeChain(const std::vector<std::type_index>& building, std::type_index last) {

@@ -49,7 +49,7 @@ TEST(Container, SharesServicesAndDestroysThemInReverseOrderOfCreation) {
 TEST(Container, NamesWhatIsMissingOrCircular) {
     Container container;
     container.BindEach<Hen, Egg>();
-    EXPECT_ERROR(container.Resolve<Egg>(), InvalidOperationError, "Hen -> (anonymous namespace)::Diary");
+    EXPECT_ERROR(container.Resolve<Egg>(), InvalidOperationError, "Egg -> Hen -> Diary");
 
     container.Bind<Diary>();
     EXPECT_EQ(&*container.Resolve<Hen>().Laid, &container.Resolve<Egg>());
