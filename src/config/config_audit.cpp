@@ -1,0 +1,69 @@
+#include "config/config_audit.h"
+
+#include "base/json.h"
+#include "config/audit_context.h"
+#include "config/config_manager.h"
+#include "config/configs.h"
+
+namespace wardwell {
+namespace {
+
+/// Walks the files of one manager, going on after each failure.
+class ConfigAuditor {
+public:
+    ConfigAuditor(const ConfigManager& manager, ConfigReport& report, UnknownFields unknownFields)
+        : _manager(manager), _context(manager, report) {
+        _context.RejectsUnknownFields = unknownFields == UnknownFields::Reject;
+    }
+
+    void Table(std::string_view name, ConfigKindFactory make) {
+        Attempt("", [&] {
+            ForEachMember(_manager.ReadDocument(name), [&](const std::string& key, const Json& row) {
+                Record(std::string(name) + ": " + key, row, *make(name));
+            });
+        });
+    }
+
+    void Single(std::string_view name, ConfigKindFactory make) {
+        Attempt("", [&] { Record(std::string(name), _manager.ReadDocument(name), *make(name)); });
+    }
+
+    void Rooms() {
+        Attempt("room tables: ", [&] { _manager.RoomTable(); });
+    }
+
+private:
+    void Record(const std::string& place, const Json& json, IConfig& config) {
+        _context.Place = place;
+        Attempt(place + ": ", [&] { ReadValue(json, config, _context); });
+    }
+
+    void Attempt(const std::string& prefix, const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const Error& error) {
+            _context.Report.Errors.push_back(prefix + error.Message());
+        }
+    }
+
+    const ConfigManager& _manager;
+    AuditContext _context;
+};
+
+} // namespace
+
+ConfigReport AuditConfigs(std::shared_ptr<const IConfigStorage> storage, UnknownFields unknownFields) {
+    const ConfigManager manager(std::move(storage), nullptr);
+    ConfigReport report;
+    ConfigAuditor audit(manager, report, unknownFields);
+#define WARDWELL_TABLE(Name) audit.Table(Name##Config::ConfigTypeName, &MakeConfigKind<Name##Config>);
+#define WARDWELL_SINGLE(Name) audit.Single(Name##Config::ConfigTypeName, &MakeConfigKind<Name##Config>);
+    WARDWELL_CONFIG_TABLES(WARDWELL_TABLE)
+    WARDWELL_CONFIG_SINGLES(WARDWELL_SINGLE)
+#undef WARDWELL_TABLE
+#undef WARDWELL_SINGLE
+    audit.Rooms();
+    return report;
+}
+
+} // namespace wardwell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/i_config_storage.h"
+
+namespace wardwell {
+
+/// What is wrong with a set of config files. Each line starts with the file and the row.
+struct ConfigReport {
+    /// What would make a read fail: a missing or malformed file, a wrong type, a bad number, a repeated room key.
+    std::vector<std::string> Errors;
+    /// What the game passes over in silence: ids that lead nowhere and unknown kinds.
+    std::vector<std::string> Warnings;
+    /// Every localization key that the rows name.
+    std::set<std::string> TextKeys;
+};
+
+enum class UnknownFields { Ignore, Reject };
+
+/// Reads every member of every row of every file at once. The shared manager is neither used nor changed.
+ConfigReport AuditConfigs(std::shared_ptr<const IConfigStorage> storage,
+                          UnknownFields unknownFields = UnknownFields::Ignore);
+
+} // namespace wardwell
