@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace wardwell {
+
+class CabinetEntity;
+class IConfigManager;
+class RoomContainer;
+class UserEntity;
+struct IllnessConfig;
+struct IllnessRequiredCabinetConfig;
+
+/// Which illnesses the hospital's cabinets are fit for.
+class IllnessHelper {
+public:
+    IllnessHelper(const IConfigManager& configManager, const RoomContainer& rooms)
+        : _configManager(configManager), _rooms(rooms) {}
+
+    /// Every cabinet it needs is owned, and the research cabinet has the needed level.
+    bool IsIllnessUnlocked(std::string_view illnessId) const;
+    /// Every cabinet it needs has the needed level.
+    bool IsIllnessCurable(std::string_view illnessId) const;
+    std::shared_ptr<CabinetEntity> FindCabinet(const IllnessRequiredCabinetConfig& required) const;
+
+private:
+    const IllnessConfig& GetIllness(std::string_view illnessId) const;
+    bool HasLevel(const IllnessRequiredCabinetConfig& required) const;
+
+    const IConfigManager& _configManager;
+    const RoomContainer& _rooms;
+};
+
+/// Questions about an illness that take the player's state.
+struct IllnessExtensions {
+    /// Those of the illness's cabinets that the player owns, in visiting order.
+    static std::vector<const IllnessRequiredCabinetConfig*> GetUnlockedRequiredCabinets(const IllnessConfig& illness,
+                                                                                        const UserEntity& user);
+};
+
+} // namespace wardwell
