@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/frame_loop.h"
+
+namespace wardwell {
+
+class ComponentRegistry;
+class Container;
+class Scene;
+
+/// Binds each of the platform's services by the type that its users ask for.
+void BindPlatform(Container& container, Platform& platform);
+
+/// Sets up the engine's systems and runs their frames.
+///
+/// The systems live in the container, where the platform's services must be bound already, so that they outlast every
+/// service that uses them. The engine itself must die before the container: it empties the scene while the services
+/// that components refer to are still there.
+class Engine final : public IFrameTarget {
+public:
+    explicit Engine(Container& container);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine() override;
+
+    Scene& GetScene() const { return _scene; }
+    /// Holds the engine's own components; the game adds its own before it loads a template.
+    ComponentRegistry& Components() const { return _components; }
+
+    void Update(float deltaSeconds) override;
+    void Draw() override;
+    int EscapedErrors() const override;
+
+private:
+    Scene& _scene;
+    ComponentRegistry& _components;
+};
+
+} // namespace wardwell
