@@ -64,7 +64,11 @@ void SceneObject::Destroy() {
     // It leaves its parent's list first, so that no callback meets it there, but can still look up from where it was.
     _scene._destroyed.push_back(LeaveParent());
     RefreshActive();
-    for (Component* component : components) component->Notify(&Component::OnDestroy);
+    for (Component* component : components) {
+        // It may still be running when the object is destroyed in the middle of being deactivated.
+        component->SyncRunning();
+        component->Notify(&Component::OnDestroy);
+    }
 
     _parent = nullptr;
     for (SceneObject* object : doomed) {
