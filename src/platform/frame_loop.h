@@ -39,6 +39,7 @@ private:
 
     Platform& _platform;
     IFrameTarget& _target;
+    std::chrono::nanoseconds _updateTime{0};
 };
 
 } // namespace wardwell

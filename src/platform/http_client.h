@@ -31,7 +31,7 @@ struct HttpRequest {
     static HttpRequest Put(std::string url, std::string body);
 
     HttpMethod Method = HttpMethod::Get;
-    /// Only http and https are spoken, and a redirect never leads from https to http.
+    /// Only http and https are spoken, and an https request is never redirected to http.
     std::string Url;
     HttpFields Headers;
     std::string Body;

@@ -1,0 +1,98 @@
+#include "platform/frame_loop.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "platform/application.h"
+#include "platform/deferred_calls.h"
+#include "platform/platform.h"
+#include "platform/settings_store.h"
+#include "platform/time_source.h"
+
+namespace wardwell {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds BackgroundNap{50};
+/// After a hitch, motion resumes where it was and does not leap.
+constexpr float LongestFrameSeconds = 0.25f;
+
+} // namespace
+
+int FrameLoop::Run() {
+    const auto& options = _platform.Options();
+    auto& app = _platform.App();
+    // Whatever goes wrong, the game still gets to save.
+    const auto orFail = [&](const auto& work) {
+        try {
+            work();
+        } catch (...) {
+            Log::Exception(std::current_exception());
+            app.Quit(ExitFailure);
+        }
+    };
+
+    orFail([&] { options.Frames ? RunSimulated() : RunInRealTime(); });
+    if (!options.Screenshot.empty()) {
+        orFail([&] {
+            _target.Draw();
+            _platform.Display().SaveScreenshot(options.Screenshot);
+        });
+    }
+    orFail([&] { app.Close(); });
+    orFail([&] { _platform.Settings().Flush(); });
+
+    if (options.Frames && _target.EscapedErrors() + _platform.Deferred().EscapedErrors() > 0) app.Quit(ExitFailure);
+    return app.ExitStatus();
+}
+
+void FrameLoop::Step() {
+    Required(_platform.Simulation(), "simulated time").Advance(FrameTime);
+    _platform.Pump();
+    if (!_platform.App().IsPaused()) Update(1.0f / 60);
+}
+
+void FrameLoop::RunSimulated() {
+    for (std::int64_t frame = 0; frame < *_platform.Options().Frames && !_platform.App().IsQuitRequested(); ++frame) {
+        Step();
+        Show();
+    }
+}
+
+void FrameLoop::RunInRealTime() {
+    auto previousStart = SteadyClock::now() - FrameTime;
+    auto deadline = SteadyClock::now();
+    for (_platform.Pump(); !_platform.App().IsQuitRequested(); _platform.Pump()) {
+        const auto start = SteadyClock::now();
+        const auto delta = std::chrono::duration<float>(start - std::exchange(previousStart, start)).count();
+        if (_platform.App().IsPaused()) {
+            std::this_thread::sleep_for(BackgroundNap);
+            continue;
+        }
+        Update(std::min(delta, LongestFrameSeconds));
+        Show();
+        // A late frame is not made up for.
+        deadline = std::max(deadline + FrameTime, SteadyClock::now());
+        std::this_thread::sleep_until(deadline);
+    }
+}
+
+void FrameLoop::Update(float deltaSeconds) {
+    const auto start = SteadyClock::now();
+    _target.Update(deltaSeconds);
+    _platform.RecordFrameTime(_updateTime = SteadyClock::now() - start);
+}
+
+void FrameLoop::Show() {
+    if (_platform.Options().Headless) return;
+    const auto start = SteadyClock::now();
+    _target.Draw();
+    _platform.RecordFrameTime(_updateTime + (SteadyClock::now() - start));
+    _platform.Display().Present();
+}
+
+} // namespace wardwell
