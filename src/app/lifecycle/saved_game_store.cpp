@@ -1,0 +1,49 @@
+#include "app/lifecycle/saved_game_store.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/numeric.h"
+#include "base/text.h"
+#include "platform/settings_store.h"
+#include "platform/time_source.h"
+
+namespace wardwell {
+
+std::optional<std::string> SavedGameStore::Read() const {
+    return _settings.Get(GameKey);
+}
+
+void SavedGameStore::Write(std::string document) {
+    auto saveAt = std::to_string(_time.UnixSeconds());
+    _settings.Set(GameKey, std::move(document));
+    _settings.Set(SaveAtKey, std::move(saveAt));
+    _settings.Flush();
+}
+
+void SavedGameStore::KeepUnreadable(const std::string& document) {
+    std::string key = UnreadableKey;
+    for (int number = 2; _settings.Get(key).value_or(document) != document; ++number)
+        key = Format("{0}{1}", UnreadableKey, number);
+    _settings.Set(key, document);
+    _settings.Flush();
+}
+
+std::int64_t SavedGameStore::OfflineTicks() const {
+    constexpr std::int64_t TicksPerSecond = 1000;
+    const auto stored = _settings.Get(SaveAtKey);
+    if (!stored) return 0;
+    try {
+        const auto saveAt = ParseInt64(*stored);
+        const auto now = _time.UnixSeconds();
+        return saveAt > 0 && now > saveAt ? CheckedMultiply(now - saveAt, TicksPerSecond) : 0;
+    } catch (const Error& error) {
+        Log::Error(Format("Ignoring the stored {0} {1}: {2}", SaveAtKey, Quote(*stored), error.Message()));
+        return 0;
+    }
+}
+
+std::string SavedGameStore::Location() const {
+    return _settings.Location();
+}
+
+} // namespace wardwell

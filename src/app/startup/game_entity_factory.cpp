@@ -1,0 +1,84 @@
+#include "app/startup/game_entity_factory.h"
+
+#include "app/lifecycle/saved_game_store.h"
+#include "app/loading/profiler/load_profiler_service.h"
+#include "config/constants/constant_config.h"
+#include "config/i_config_manager.h"
+#include "model/game/game_entity.h"
+#include "model/notifications/notification_interfaces.h"
+#include "model/save/decoders/game_decoders.h"
+#include "model/save/json_decoder.h"
+#include "model/scripting/processor.h"
+#include "model/services/analytics_service.h"
+#include "platform/vendor/reporting.h"
+
+namespace wardwell {
+
+void GameEntityFactory::Create(const std::function<void(std::unique_ptr<GameEntity>)>& gameEntitySetter) {
+    _loadProfiler.SendTechnicalAnalytic("game_entity_factory_init");
+    const GameEntity::Factory factory(_notificationCenter, _user, _audio);
+    _loadProfiler.SendTechnicalAnalytic("loading_save");
+    const auto save = ParseSave();
+
+    std::unique_ptr<GameEntity> created;
+    bool needBornBonus = false;
+    try {
+        const std::unique_ptr<IGameEntityDecoder> decoder =
+            save ? _decoderFactory.Decode(save) : std::make_unique<GameEntityBornPlayerDecoder>();
+        created = factory.CreateFromDecoder(*decoder);
+        needBornBonus = decoder->NeedBornBonus();
+    } catch (...) {
+        FailToDecode(std::current_exception());
+    }
+
+    auto& game = *created;
+    _loadProfiler.SendTechnicalAnalytic("set_game_entity");
+    gameEntitySetter(std::move(created));
+    _processor.SetDefaultGameContext(&game);
+    RunStartBonuses(needBornBonus);
+    game.FinalizeNextTick();
+    _clock.SetClock(game);
+    _notificationCenter.FireAll();
+}
+
+std::shared_ptr<const IDecoder> GameEntityFactory::ParseSave() {
+    const auto document = _store.Read();
+    if (!document) return nullptr;
+    try {
+        return JsonDecoder::Parse(*document);
+    } catch (const JsonError& error) {
+        _store.KeepUnreadable(*document);
+        _analytics.SendEvent("loading_save_failed");
+        const auto message = "Exception while loading the game: " + error.Message();
+        _crashReporter.CaptureMessage(message);
+        Log::Error(message);
+        return nullptr;
+    }
+}
+
+void GameEntityFactory::FailToDecode(const std::exception_ptr& error) {
+    _crashReporter.CaptureMessage("Exception while p[arsing loaded game: " + ErrorMessage(error));
+    // Whether the handlers swallow the error or not, there is no game, and a new one would overwrite the old.
+    auto cause = error;
+    try {
+        _handlersContainer.Handle(error);
+    } catch (...) {
+        cause = std::current_exception();
+    }
+    throw UnloadableSaveError(
+        Format("Your saved game could not be loaded: {0}\nIt has not been changed, and lies in {1}",
+               ErrorMessage(error), _store.Location()),
+        cause);
+}
+
+void GameEntityFactory::RunStartBonuses(bool needBornBonus) {
+    const auto& constant = _configManager.Constant();
+    if (needBornBonus) {
+        _loadProfiler.SendTechnicalAnalytic("execute_born_bonus");
+        _processor.Execute(constant.BornBonusIdRef());
+    }
+    _loadProfiler.SendTechnicalAnalytic("execute_game_start_bonus");
+    _processor.Execute(constant.GameStartBonusIdRef());
+}
+
+} // namespace wardwell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/diagnostics/exception_handlers_container.h"
+
+namespace wardwell {
+
+class AudioEntity;
+class ClockWrapper;
+class GameEntity;
+class GameEntityDecoderFactory;
+class IAnalyticsService;
+class IConfigManager;
+class ICrashReporter;
+class IDecoder;
+class IGameEntityDecoder;
+class INotificationCenter;
+class IProcessor;
+class LoadProfilerService;
+class SavedGameStore;
+class UserEntity;
+
+/// The stored game is JSON, but no game can be made of it. The message is for the player.
+using UnloadableSaveError = ErrorKind<"UnloadableSaveError">;
+
+/// Builds the game from the save, or a new player when there is none, and runs its start bonuses.
+class GameEntityFactory {
+public:
+    GameEntityFactory(IProcessor& processor, const IConfigManager& configManager, UserEntity& user, AudioEntity& audio,
+                      GameEntityDecoderFactory& decoderFactory, IAnalyticsService& analytics,
+                      INotificationCenter& notificationCenter, ClockWrapper& clock,
+                      GameEntityFactoryHandlersContainer& handlersContainer, LoadProfilerService& loadProfiler,
+                      SavedGameStore& store, ICrashReporter& crashReporter)
+        : _processor(processor),
+          _configManager(configManager),
+          _user(user),
+          _audio(audio),
+          _decoderFactory(decoderFactory),
+          _analytics(analytics),
+          _notificationCenter(notificationCenter),
+          _clock(clock),
+          _handlersContainer(handlersContainer),
+          _loadProfiler(loadProfiler),
+          _store(store),
+          _crashReporter(crashReporter) {}
+
+    void Create(const std::function<void(std::unique_ptr<GameEntity>)>& gameEntitySetter);
+
+private:
+    std::shared_ptr<const IDecoder> ParseSave();
+    [[noreturn]] void FailToDecode(const std::exception_ptr& error);
+    void RunStartBonuses(bool needBornBonus);
+
+    IProcessor& _processor;
+    const IConfigManager& _configManager;
+    UserEntity& _user;
+    AudioEntity& _audio;
+    GameEntityDecoderFactory& _decoderFactory;
+    IAnalyticsService& _analytics;
+    INotificationCenter& _notificationCenter;
+    ClockWrapper& _clock;
+    IExceptionHandlersContainer& _handlersContainer;
+    LoadProfilerService& _loadProfiler;
+    SavedGameStore& _store;
+    ICrashReporter& _crashReporter;
+};
+
+} // namespace wardwell

@@ -1,0 +1,18 @@
+#include "app/diagnostics/exception_handlers_container.h"
+#include "app/startup/installers/installers.h"
+#include "base/container.h"
+
+namespace wardwell {
+
+void DiagnosticsServiceInstaller::InstallTo(Container& container) {
+    container.BindEach<WatchHandlersCache, PreloaderExceptionHandlersContainer, ExceptionsContextsFactory,
+                       WatchEntryFactory>();
+    container.Bind<ExceptionContextFormatter, IExceptionContextFormatter>();
+    container.Bind<ConsoleLogger, IDiagnosticsLogger>();
+}
+
+void DiagnosticsServiceExtensionsInstaller::InstallTo(Container& container) {
+    container.BindEach<GameSaveExceptionsHandlerContainer, GameEntityFactoryHandlersContainer>();
+}
+
+} // namespace wardwell

@@ -1,0 +1,58 @@
+#include "app/clock/clock_service.h"
+#include "app/diagnostics/logger.h"
+#include "app/lifecycle/app_paused.h"
+#include "app/lifecycle/application_lifecycle_service.h"
+#include "app/lifecycle/game_save_service.h"
+#include "app/lifecycle/saved_game_store.h"
+#include "app/loading/profiler/load_profiler_service.h"
+#include "app/services/analytics/analytics_service.h"
+#include "app/services/analytics/global_analytics_parameters_service.h"
+#include "app/services/config_sets/config_manager_factory.h"
+#include "app/services/formatting/money_shortener.h"
+#include "app/services/formatting/time_span_shortener.h"
+#include "app/services/localization/language_manager.h"
+#include "app/services/localization/localization_manager.h"
+#include "app/startup/installers/installers.h"
+#include "app/startup/installers/service_object.h"
+#include "app/util/notification_listener.h"
+#include "app/util/resource_manager.h"
+#include "app/util/scene_object_instantiator.h"
+#include "config/i_config_manager.h"
+
+namespace wardwell {
+namespace {
+
+void BindContent(Container& container) {
+    container.Bind<LanguageManager, ILanguageManager>();
+    container.Bind<ConfigManagerFactory>();
+    container.BindFactory<IConfigManagerExtended, IConfigManager>(
+        [&container] { return container.Resolve<ConfigManagerFactory>().Create(); });
+    container.Bind<LocalizationManager, ILocalizationResolver>();
+    container.BindEach<MoneyShortener, TimeSpanShortener, ResourceManager, SpriteManager>();
+    container.Bind<SceneObjectInstantiator, ISceneObjectInstantiator>();
+}
+
+void BindClockAndSaving(Container& container) {
+    container.Bind<UpdateFrameServiceFactory, UpdateFrameService::IFactory>();
+    container.Bind<NotificationListenerFactory, INotificationListenerFactory>();
+    container.BindEach<ClockService, AppPaused, SavedGameStore>();
+    BindServiceObject<ApplicationLifecycleService>(container, "ApplicationLifecycleService");
+    container.Bind<GameSaveService, IGameSaver>();
+}
+
+void BindReporting(Container& container) {
+    container.Bind<Logger, ILogger>();
+    container.Bind<GlobalAnalyticsParametersService, IGlobalAnalyticsParametersProvider>();
+    container.Bind<AnalyticsService, IAnalyticsService>();
+    container.Bind<LoadProfilerService>();
+}
+
+} // namespace
+
+void MainInstaller::InstallTo(Container& container) {
+    BindContent(container);
+    BindClockAndSaving(container);
+    BindReporting(container);
+}
+
+} // namespace wardwell

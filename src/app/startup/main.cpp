@@ -1,0 +1,46 @@
+#include "app/startup/main.h"
+
+#include "app/diagnostics/exception_handlers_container.h"
+#include "app/startup/game_installer.h"
+#include "app/startup/headless/model_installer.h"
+#include "app/startup/installers/installers.h"
+#include "platform/launch_options.h"
+#include "platform/platform.h"
+
+namespace wardwell {
+namespace {
+
+Container& WithPlatform(Container& container, Platform& platform) {
+    BindPlatform(container, platform);
+    return container;
+}
+
+} // namespace
+
+Main::Main(Platform& platform) : _engine(WithPlatform(_container, platform)), _entryContext(_container) {
+    InstallModules(platform.Options().Dev);
+}
+
+void Main::InstallModules([[maybe_unused]] bool withDeveloperTools) {
+    DiagnosticsServiceInstaller::InstallTo(_container);
+    DiagnosticsServiceExtensionsInstaller::InstallTo(_container);
+    auto& exceptionHandler = _container.Resolve<PreloaderExceptionHandlersContainer>();
+    try {
+        MainInstaller::InstallTo(_container);
+        GameInstaller::InstallTo(_container, [this] { ClientInstaller::AddScriptContexts(_container); });
+        ModelInstaller::InstallTo(_container);
+        WorldInstaller::InstallTo(_container);
+        ClientInstaller::InstallTo(_container);
+    } catch (...) {
+        exceptionHandler.Handle(std::current_exception());
+    }
+}
+
+void Main::Start() {
+    _entryContext.StartBTs();
+    _entryContext.StartGameContext();
+    if (_entryContext.Failure()) std::rethrow_exception(_entryContext.Failure());
+    // PENDING EventAnalyticsService
+}
+
+} // namespace wardwell
