@@ -47,7 +47,6 @@ public:
 
 private:
     bool Contains(const EffectPtr& effect) const;
-    void Remove(const EffectPtr& effect);
 
     const IClock& _clock;
     INotificationCenterSender& _notifications;

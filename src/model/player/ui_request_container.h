@@ -6,7 +6,7 @@
 
 namespace wardwell {
 
-class IConfig;
+struct IConfig;
 class INotificationCenterSender;
 
 /// A stack of the configs that the model wants the interface to show.

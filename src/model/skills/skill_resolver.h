@@ -24,7 +24,7 @@ public:
                       const StaffContainer& staff, const IConfigManager& configManager);
 
 protected:
-    BigInteger GetSkill(std::string_view skillId, const IRawSkillProvider& provider) const;
+    BigInteger Combine(std::string_view skillId, const IRawSkillProvider& provider) const;
     const SkillSources& Sources() const { return _sources; }
 
 private:

@@ -11,10 +11,10 @@
 namespace wardwell {
 
 class IConfigManager;
-class IRoomConfig;
 class IStaffEntityDecoder;
+struct IConfig;
+struct IRoomConfig;
 struct RoomTypeConfig;
-struct StaffBoostSkillConfig;
 struct StaffConfig;
 
 /// A doctor or director that the player has hired.
@@ -52,8 +52,8 @@ public:
     std::int64_t GetRawMultiplierSkill(std::string_view skillId, const RoomTypeConfig* contextRoomType) const;
 
 private:
-    bool Counts(const StaffBoostSkillConfig& boost, std::string_view skillId,
-                const RoomTypeConfig* contextRoomType) const;
+    /// What one entry of the config's skills grants of the skill in this context.
+    std::int64_t ValueOf(const IConfig* skill, std::string_view skillId, const RoomTypeConfig* contextRoomType) const;
 
     const StaffConfig& _config;
     const IConfigManager& _configManager;
