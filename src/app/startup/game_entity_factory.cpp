@@ -6,8 +6,9 @@
 #include "config/i_config_manager.h"
 #include "model/game/game_entity.h"
 #include "model/notifications/notification_interfaces.h"
-#include "model/save/decoders/game_decoders.h"
+#include "model/save/decoder_factories.h"
 #include "model/save/json_decoder.h"
+#include "model/save/readers/fake_decoders.h"
 #include "model/scripting/processor.h"
 #include "model/services/analytics_service.h"
 #include "platform/vendor/reporting.h"
@@ -24,7 +25,7 @@ void GameEntityFactory::Create(const std::function<void(std::unique_ptr<GameEnti
     bool needBornBonus = false;
     try {
         const std::unique_ptr<IGameEntityDecoder> decoder =
-            save ? _decoderFactory.Decode(save) : std::make_unique<GameEntityBornPlayerDecoder>();
+            save ? _decoderFactory.Decode(save) : std::make_unique<GameEntityBornPlayerDecoder>(_utcClock);
         created = factory.CreateFromDecoder(*decoder);
         needBornBonus = decoder->NeedBornBonus();
     } catch (...) {

@@ -18,6 +18,7 @@ class IDecoder;
 class IGameEntityDecoder;
 class INotificationCenter;
 class IProcessor;
+class IUtcClock;
 class LoadProfilerService;
 class SavedGameStore;
 class UserEntity;
@@ -32,7 +33,7 @@ public:
                       GameEntityDecoderFactory& decoderFactory, IAnalyticsService& analytics,
                       INotificationCenter& notificationCenter, ClockWrapper& clock,
                       GameEntityFactoryHandlersContainer& handlersContainer, LoadProfilerService& loadProfiler,
-                      SavedGameStore& store, ICrashReporter& crashReporter)
+                      SavedGameStore& store, ICrashReporter& crashReporter, const IUtcClock& utcClock)
         : _processor(processor),
           _configManager(configManager),
           _user(user),
@@ -44,7 +45,8 @@ public:
           _handlersContainer(handlersContainer),
           _loadProfiler(loadProfiler),
           _store(store),
-          _crashReporter(crashReporter) {}
+          _crashReporter(crashReporter),
+          _utcClock(utcClock) {}
 
     void Create(const std::function<void(std::unique_ptr<GameEntity>)>& gameEntitySetter);
 
@@ -65,6 +67,7 @@ private:
     LoadProfilerService& _loadProfiler;
     SavedGameStore& _store;
     ICrashReporter& _crashReporter;
+    const IUtcClock& _utcClock;
 };
 
 } // namespace wardwell

@@ -12,16 +12,17 @@ namespace {
 
 Container& WithPlatform(Container& container, Platform& platform) {
     BindPlatform(container, platform);
+    container.BindInstance<const LaunchOptions>(platform.Options());
     return container;
 }
 
 } // namespace
 
 Main::Main(Platform& platform) : _engine(WithPlatform(_container, platform)), _entryContext(_container) {
-    InstallModules(platform.Options().Dev);
+    InstallModules();
 }
 
-void Main::InstallModules([[maybe_unused]] bool withDeveloperTools) {
+void Main::InstallModules() {
     DiagnosticsServiceInstaller::InstallTo(_container);
     DiagnosticsServiceExtensionsInstaller::InstallTo(_container);
     auto& exceptionHandler = _container.Resolve<PreloaderExceptionHandlersContainer>();

@@ -21,7 +21,7 @@ public:
     Container& Services() { return _container; }
 
 private:
-    void InstallModules(bool withDeveloperTools);
+    void InstallModules();
 
     Container _container;
     Engine _engine;

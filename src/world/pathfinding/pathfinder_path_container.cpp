@@ -23,12 +23,12 @@ PathfinderPathContainer::PathfinderPathContainer(const IDataProvider<RoomContain
     _adjusterUnregistered = _adjusters.OnUnregisterAdjuster.Subscribe(invalidate);
 }
 
-std::shared_ptr<IRoomEntity> PathfinderPathContainer::FindRoom(std::string_view wayPoint) {
+std::shared_ptr<IRoomEntity> PathfinderPathContainer::FindRoom(std::string_view wayPoint) const {
     Setup();
     return FindRoomAtWayPoint(_roomContainerProvider.Value(), wayPoint);
 }
 
-const INode& PathfinderPathContainer::ResolveByName(std::string_view wayPointName) {
+const INode& PathfinderPathContainer::ResolveByName(std::string_view wayPointName) const {
     if (const auto* node = Setup().FindNodeByName(wayPointName)) return *node;
     throw Error("Failed to resolve slot by mane " + std::string(wayPointName));
 }

@@ -20,9 +20,9 @@ public:
                             const IPathfinderDTOProvider& pathfinderDtoProvider, const BuildingEntity& buildingEntity,
                             WaypointAdjustContainer& waypointAdjustContainer);
 
-    const INode* Resolve(std::int32_t wayPointId) override { return FindNode(wayPointId); }
-    std::shared_ptr<IRoomEntity> FindRoom(std::string_view wayPoint) override;
-    const INode& ResolveByName(std::string_view wayPointName) override;
+    const INode* Resolve(std::int32_t wayPointId) const override { return FindNode(wayPointId); }
+    std::shared_ptr<IRoomEntity> FindRoom(std::string_view wayPoint) const override;
+    const INode& ResolveByName(std::string_view wayPointName) const override;
     const Transition* FindTransition(std::int32_t wayPointA, std::int32_t wayPointB) const override {
         return Setup().FindTransition(wayPointA, wayPointB);
     }

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "app/clock/clock_service.h"
 #include "app/diagnostics/logger.h"
 #include "app/lifecycle/app_paused.h"
@@ -13,11 +15,14 @@
 #include "app/services/localization/language_manager.h"
 #include "app/services/localization/localization_manager.h"
 #include "app/startup/installers/installers.h"
+#include "app/startup/installers/model_surroundings.h"
 #include "app/startup/installers/service_object.h"
 #include "app/util/notification_listener.h"
 #include "app/util/resource_manager.h"
 #include "app/util/scene_object_instantiator.h"
+#include "base/random.h"
 #include "config/i_config_manager.h"
+#include "platform/launch_options.h"
 
 namespace wardwell {
 namespace {
@@ -50,6 +55,11 @@ void BindReporting(Container& container) {
 } // namespace
 
 void MainInstaller::InstallTo(Container& container) {
+    container.Bind<ModelSurroundings, IUtcClock, IPlatformIdentity, IFrameSource>();
+    container.BindFactory<IRandom>([&container] {
+        const auto& seed = container.Resolve<LaunchOptions>().Seed;
+        return std::make_unique<SeededRandom>(seed ? *seed : std::random_device()());
+    });
     BindContent(container);
     BindClockAndSaving(container);
     BindReporting(container);
