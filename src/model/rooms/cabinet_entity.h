@@ -105,6 +105,7 @@ private:
     friend class CabinetDevice;
     friend class CabinetFactory;
 
+    void AddDevices(int count);
     void InheritFrom(const CabinetEntity& parent);
     void OnDeviceClicked();
     void ProcessClickAnalytics() const;
@@ -145,9 +146,6 @@ public:
                                                      const ICabinetEntityDecoder& decoder) const override;
 
 private:
-    std::shared_ptr<CabinetEntity> CreateWithDevices(std::int64_t instanceId, const CabinetConfig& config,
-                                                     int deviceCount) const;
-
     CabinetEntity::Services _services;
 };
 

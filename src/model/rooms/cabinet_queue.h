@@ -52,7 +52,7 @@ public:
 /// A line whose places are a chain of way points, with a buffer for those who find the back place taken.
 class CabinetQueue final : public ICabinetQueue {
 public:
-    CabinetQueue(int capacity, IWayPointResolver& wayPoints, const IClock& clock);
+    CabinetQueue(int capacity, const IWayPointResolver& wayPoints, const IClock& clock);
 
     std::int64_t NextTickAt() const override { return _nextTickAt; }
     int WaitingCount() const override { return _waitCount; }
@@ -76,7 +76,7 @@ private:
     void ForwardUnit(UnitEntity& unit, int count);
     bool IsWalking(const UnitEntity& unit) const;
 
-    IWayPointResolver& _wayPoints;
+    const IWayPointResolver& _wayPoints;
     const IClock& _clock;
     Places _line;
     Places _buffer;
@@ -87,12 +87,12 @@ private:
 /// Makes the lines of all rooms.
 class SimpleLineFactory final : public ICabinetQueue::IFactory {
 public:
-    SimpleLineFactory(IWayPointResolver& wayPoints, const IClock& clock) : _wayPoints(wayPoints), _clock(clock) {}
+    SimpleLineFactory(const IWayPointResolver& wayPoints, const IClock& clock) : _wayPoints(wayPoints), _clock(clock) {}
 
     std::shared_ptr<ICabinetQueue> Create(int capacity) const override;
 
 private:
-    IWayPointResolver& _wayPoints;
+    const IWayPointResolver& _wayPoints;
     const IClock& _clock;
 };
 

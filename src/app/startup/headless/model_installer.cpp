@@ -1,5 +1,6 @@
 #include "app/startup/headless/model_installer.h"
 
+#include "app/startup/headless/room_bindings.h"
 #include "base/container.h"
 #include "model/clock/clock.h"
 #include "model/effects/effect_container.h"
@@ -53,6 +54,8 @@ void ModelInstaller::InstallTo(Container& container) {
     BindGameRoot(container);
     BindPlayerState(container);
     BindSkills(container);
+    BindRooms(container);
+    BindRoomActions(container);
 }
 
 } // namespace wardwell
