@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/saved_game_store.h"
 #include "app/startup/main.h"
+#include "base/error.h"
 #include "base/json.h"
 #include "commands/actions/command_handler.h"
 #include "model/game/user_entity.h"
