@@ -35,6 +35,12 @@ public:
     bool Boolean(std::string_view key) const { return Evaluate(key)->AsBoolean(); }
     wardwell::BigInteger BigInteger(std::string_view key) const { return Evaluate(key)->AsBigInteger(); }
 
+    /// The row of the table that the argument names; a KeyNotFoundError when there is none.
+    template <class Table>
+    const auto& Row(std::string_view key, const Table& table) const {
+        return table.At(String(key));
+    }
+
     const ExpressionList& List(std::string_view key) const;
     /// An empty entry of a list gives the null value.
     VarPtr EvaluateEntry(const ExpressionPtr& entry) const;

@@ -4,11 +4,11 @@
 #include <unordered_map>
 
 #include "commands/language/expression.h"
+#include "config/members.h"
 
 namespace wardwell {
 
 class CommandTable;
-class RawCommand;
 
 /// Runs the scripts of one run, the first and those it calls, and knows the commands they may name.
 class ITokenProcessor {
@@ -31,10 +31,16 @@ public:
     CommandTable& CommandRepository() override { return _commands; }
 
 private:
-    const IExpression& CreateExpression(const Json& token);
+    struct ParsedScript {
+        /// Keeps the token alive, so that no other script can take its address.
+        RawCommand Source;
+        ExpressionPtr Root;
+    };
+
+    const IExpression& CreateExpression(const RawCommand& script);
 
     CommandTable& _commands;
-    std::unordered_map<const Json*, ExpressionPtr> _expressionsCache;
+    std::unordered_map<const Json*, ParsedScript> _expressionsCache;
     // Counted here and not per config, because a room's or a quest's bonus starts a run of its own inside another.
     int _depth = 0;
 };

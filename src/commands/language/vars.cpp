@@ -15,9 +15,9 @@ const VarPtr& BooleanVar::Of(bool value) {
     return value ? yes : no;
 }
 
-std::strong_ordering NumberVar::CompareTo(const IVar& other) const {
+int NumberVar::CompareTo(const IVar& other) const {
     if (!dynamic_cast<const NumberVar*>(&other)) throw Error("Cant compare");
-    return AsBigInteger() <=> other.AsBigInteger();
+    return (AsBigInteger() - other.AsBigInteger()).Sign();
 }
 
 VarPtr IntegerVar::Of(std::int64_t value) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <utility>
 
 #include "model/scripting/var.h"
@@ -36,8 +35,8 @@ private:
 /// The two kinds of number, which are the only values that compare.
 class NumberVar : public IVar {
 public:
-    /// Fails when `other` is no number.
-    std::strong_ordering CompareTo(const IVar& other) const;
+    /// Negative, zero or positive; fails when `other` is no number.
+    int CompareTo(const IVar& other) const;
 
     std::string AsString() const final { return AsBigInteger().ToString(); }
     bool AsBoolean() const final { return !AsBigInteger().IsZero(); }

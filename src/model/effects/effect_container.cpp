@@ -31,6 +31,12 @@ BigInteger ProductOver(const std::vector<EffectPtr>& effects, EffectSkills skill
 
 } // namespace
 
+EffectPtr EffectContainer::Find(std::string_view effectId) const {
+    for (const auto& effect : _effects)
+        if (effect->Config().Key == effectId) return effect;
+    return nullptr;
+}
+
 void EffectContainer::AddEffect(EffectPtr effect) {
     _effects.push_back(std::move(effect));
     _notifications.Post<NotificationChanged>(*this);

@@ -27,6 +27,9 @@ public:
     /// In the order they were added. Copy the list before running anything that may change it.
     const std::vector<EffectPtr>& Effects() const { return _effects; }
 
+    /// The first effect of that config, or null.
+    EffectPtr Find(std::string_view effectId) const;
+
     void AddEffect(EffectPtr effect);
     void ProlongEffect(const EffectPtr& effect, std::int64_t ticks);
     /// Removes every effect of that config.

@@ -3,8 +3,6 @@
 namespace wardwell {
 namespace {
 
-constexpr std::size_t UsualContextCount = 8;
-
 template <class T>
 void PutEntry(std::vector<std::pair<std::string, T>>& entries, std::string_view name, T value) {
     for (auto& entry : entries) {
@@ -17,10 +15,6 @@ void PutEntry(std::vector<std::pair<std::string, T>>& entries, std::string_view 
 }
 
 } // namespace
-
-ExecutionConfig::ExecutionConfig(ITokenProcessor& tokenProcessor) : _tokenProcessor(&tokenProcessor) {
-    _contexts.reserve(UsualContextCount);
-}
 
 void ExecutionConfig::SetContext(std::string_view name, ContextObject subject) {
     PutEntry(_contexts, name, subject);

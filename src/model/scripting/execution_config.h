@@ -15,7 +15,7 @@ class ITokenProcessor;
 /// alive until it ends.
 class ExecutionConfig {
 public:
-    explicit ExecutionConfig(ITokenProcessor& tokenProcessor);
+    explicit ExecutionConfig(ITokenProcessor& tokenProcessor) : _tokenProcessor(&tokenProcessor) {}
 
     ITokenProcessor& TokenProcessor() const { return *_tokenProcessor; }
 
