@@ -1,0 +1,210 @@
+#include "base/json.h"
+#include "model/player/analytics_data_storage.h"
+#include "support/base/throws.h"
+#include "support/headless/headless_game.h"
+
+namespace wardwell {
+namespace {
+
+constexpr std::string_view Tables = R"({
+    "constant": {"bornBonusId": "born", "softCurrencyId": "soft", "hardCurrencyId": "hard"},
+    "bonus": {"born": {"command": {"addMoney": {"context": "user", "moneyId": "soft", "amount": "25"}}}},
+    "money": {"soft": {}, "hard": {}},
+    "parameter": {"hardInApp": {}},
+    "building": {"surgery": {}},
+    "location": {"village": {}},
+    "roomType": {"a": {"slotIndex": 1}, "b": {"slotIndex": 2}, "c": {"slotIndex": 3}, "d": {"slotIndex": 4}, "e": {"slotIndex": 5}},
+    "cabinetType": {"ward": {"lineLength": 2, "maxTimerUpgrades": 5, "devices": [{}, {}, {}]}},
+    "cabinet": {"ward": {"cabinetTypeId": "ward", "roomTypeId": "a", "minLevel": 1, "maxLevel": 10}},
+    "reception": {"hall": {"roomTypeId": "b"}},
+    "drugStore": {"pharmacy": {"roomTypeId": "c"}},
+    "parking": {"yard": {"roomTypeId": "d", "carParkingCabinetId": "lots", "passengerParkingCabinetId": "lots", "levels": [{}, {}]}},
+    "parkingCabinet": {"lots": {"lineLength": 1}},
+    "constructionFrame": {"site": {"roomTypeId": "e", "timeToBuild": 60000}},
+    "effect": {"boost": {"behaviour": {"effectBehaviourExpire": {"duration": 1}}}},
+    "trigger": {"cured": {}},
+    "quest": {"cure": {"criteria": {"questCriteriaTriggerCount": {"triggerId": "cured", "count": "9"}}}, "idle": {}},
+    "staff": {"doctor": {}, "boss": {}},
+    "bonusCoupon": {"sorry": {}}})";
+
+/// A game with something in every part, as the current version writes it.
+constexpr std::string_view FullSave = R"({
+    "User": {
+        "RoomContainer": {"Rooms": [
+            {"CabinetConfig": "ward", "Level": 4, "TimerUpgradeLevel": 2, "DeviceCount": 3},
+            {"ReceptionConfig": "hall"},
+            {"DrugStoreConfig": "pharmacy", "StartAt": 120000, "DoneAt": 150000},
+            {"ParkingConfig": "yard", "DeviceCount": 12},
+            {"FrameConfig": "site", "FrameEntityBoostsId": ["ads"], "FrameEntityStartAt": 110000}]},
+        "Building": {"BuildingId": "surgery"},
+        "Location": {"LocationId": "village"},
+        "Wallet": {"Wallet": {"soft": "1000000000000000000000000000000", "hard": "7"}, "EarnStats": {"hard": "50"}},
+        "EffectContainer": {"Effects": [{"ExpiredAt": 200000, "ConfigKey": "boost"}]},
+        "QuestContainer": {"QuestContainer": [
+            {"QuestId": "cure", "StartAt": 5, "Criteria": {"TriggerId": "cured", "TriggerCount": "4", "TriggerLogicType": 1},
+             "IsCriteriaMarkedCompleted": 0},
+            {"QuestId": "idle", "StartAt": -1, "IsCriteriaMarkedCompleted": 1}]},
+        "ParameterContainer": {"Parameters": {"hardInApp": -9000000000}},
+        "DialogId": "welcome",
+        "TimerContainer": {"Timers": {"forever": 9223372036854775807}},
+        "OfflineReward": {"BaseRewardAmount": "12", "RewardTicks": 60000},
+        "MinerEntity": {"StartAt": 100, "FinishAt": 259200100, "RewardAt": -86400000, "Reward": {"MoneyType": "hard", "Amount": "8"}},
+        "StaffContainer": {"Staff": [
+            {"ConfigKey": "doctor", "RoomConfigId": "a", "IsDirector": 0, "IsAssigned": 1},
+            {"ConfigKey": "boss", "RoomConfigId": null, "IsDirector": 1, "IsAssigned": 0}]},
+        "BonusContainer": {"BonusCoupons": [{"ConfigKey": "sorry"}]},
+        "Analytics": {"AnalyticsDecoderFirstOpen": 1600000000, "AnalyticsDecoderIsNewUser": 0, "AnalyticsDecoderWatchedAdsDayZero": 2}},
+    "Ticks": 123456,
+    "Audio": {"SoundMuted": 0, "MusicMuted": 1},
+    "SaveVersion": 3})";
+
+/// The text of a document without its blanks, so that comparing two also compares the order of their keys.
+std::string Compact(std::string_view document) {
+    return WriteJson(ParseJson(document));
+}
+
+/// The full save with the value at a JSON pointer replaced, or removed when `value` is empty.
+std::string Edited(const std::string& pointer, std::string_view value) {
+    Json edit = {{"op", value.empty() ? "remove" : "replace"}, {"path", pointer}};
+    if (!value.empty()) edit["value"] = ParseJson(value);
+    return WriteJson(ParseJson(FullSave).patch(Json::array({edit})));
+}
+
+void CollectPointers(const Json& json, const std::string& pointer, std::vector<std::string>& pointers) {
+    if (!json.is_structured()) return;
+    for (const auto& item : json.items()) {
+        pointers.push_back(pointer + "/" + item.key());
+        CollectPointers(item.value(), pointer + "/" + item.key(), pointers);
+    }
+}
+
+class SaveDocumentTest : public ::testing::Test {
+protected:
+    HeadlessGame Game{Tables};
+};
+
+TEST_F(SaveDocumentTest, AFullGameIsWrittenBackKeyForKey) {
+    Game.Load(FullSave);
+    EXPECT_EQ(Game.Now(), 123456);
+    EXPECT_EQ(Game.Save(), Compact(FullSave));
+}
+
+TEST_F(SaveDocumentTest, ANewPlayerIsSavedEmptyAndNotBornAgain) {
+    Game.Start();
+    Game.Reload();
+    EXPECT_EQ(Game.Save(), Compact(R"({
+        "User": {
+            "RoomContainer": {"Rooms": []}, "Building": {}, "Location": {},
+            "Wallet": {"Wallet": {"soft": "25"}, "EarnStats": {"soft": "25"}},
+            "EffectContainer": {"Effects": []}, "QuestContainer": {"QuestContainer": []},
+            "ParameterContainer": {"Parameters": {}}, "DialogId": null, "TimerContainer": {"Timers": {}},
+            "OfflineReward": {"BaseRewardAmount": "0", "RewardTicks": 0},
+            "MinerEntity": {"StartAt": 0, "FinishAt": 0, "RewardAt": 0, "Reward": {"MoneyType": null, "Amount": "0"}},
+            "StaffContainer": {"Staff": []}, "BonusContainer": {"BonusCoupons": []},
+            "Analytics": {"AnalyticsDecoderFirstOpen": 1700000000, "AnalyticsDecoderIsNewUser": 1, "AnalyticsDecoderWatchedAdsDayZero": 0}},
+        "Ticks": 0, "Audio": {"SoundMuted": 0, "MusicMuted": 0}, "SaveVersion": 3})"));
+}
+
+TEST_F(SaveDocumentTest, TheFirstLayoutStartsOverWithItsBoughtHardCurrency) {
+    Game.Load(R"({"User": {"ParameterContainer": {"Parameters": {"hardInApp": 40, "other": 1}}}, "Ticks": 99,
+                  "Analytics": {"AnalyticsDecoderIsNewUser": 0}})");
+    const auto user = ParseJson(Game.Save()).at("User");
+    EXPECT_EQ(WriteJson(user.at("Wallet")),
+              R"({"Wallet":{"hard":"40","soft":"25"},"EarnStats":{"hard":"40","soft":"25"}})");
+    EXPECT_EQ(WriteJson(user.at("ParameterContainer")), R"({"Parameters":{"hardInApp":40}})");
+    EXPECT_FALSE(Game.User().AnalyticsDataStorage().IsNewUser());
+    EXPECT_EQ(Game.Now(), 0);
+
+    Game.Start();
+    const auto newPlayer = Game.Save();
+    Game.Load(R"({"SaveVersion": 1, "User": {}})");
+    EXPECT_EQ(Game.Save(), newPlayer);
+}
+
+TEST_F(SaveDocumentTest, TheSecondLayoutHasNoCouponsAndALaterOneReadsAsTheCurrent) {
+    Game.Load(Edited("/SaveVersion", "2"));
+    EXPECT_EQ(Game.Save(), Edited("/User/BonusContainer/BonusCoupons", "[]"));
+    Game.Load(Edited("/SaveVersion", "7"));
+    EXPECT_EQ(Game.Save(), Compact(FullSave));
+}
+
+TEST_F(SaveDocumentTest, WhatMayBeAbsentReadsAsItsDefault) {
+    const std::vector<std::pair<std::string, std::string>> defaults{
+        {"/Ticks", "0"},
+        {"/User/Building", "{}"},
+        {"/User/Location", "{}"},
+        {"/User/Wallet", R"({"Wallet": {}, "EarnStats": {}})"},
+        {"/User/DialogId", "null"},
+        {"/User/RoomContainer/Rooms", "[]"},
+        {"/User/EffectContainer/Effects/0/ExpiredAt", "-1"},
+        {"/User/OfflineReward/BaseRewardAmount", R"("0")"},
+        {"/User/MinerEntity/Reward", R"({"MoneyType": null, "Amount": "0"})"},
+        {"/User/StaffContainer/Staff/0/IsAssigned", "0"},
+        {"/User/Analytics/AnalyticsDecoderFirstOpen", "1700000000"},
+        {"/User/Analytics/AnalyticsDecoderIsNewUser", "1"}};
+    for (const auto& [pointer, value] : defaults) {
+        Game.Load(Edited(pointer, ""));
+        EXPECT_EQ(Game.Save(), Edited(pointer, value)) << pointer;
+    }
+}
+
+TEST_F(SaveDocumentTest, CouponsAndQuestsThatTheContentDroppedAreForgotten) {
+    for (const auto& [entry, key] : {std::pair{"/User/BonusContainer/BonusCoupons/0", "/ConfigKey"},
+                                     {"/User/QuestContainer/QuestContainer/1", "/QuestId"}}) {
+        Game.Load(Edited(std::string(entry) + key, R"("gone")"));
+        EXPECT_EQ(Game.Save(), Edited(entry, ""));
+    }
+}
+
+TEST_F(SaveDocumentTest, ABrokenSaveFailsSayingWhatIsWrong) {
+    struct Case {
+        std::string Pointer, Value, Message;
+    };
+    const std::string rooms = "/User/RoomContainer/Rooms";
+    const std::vector<Case> cases{{"/Audio", "", "DecodeObject no key 'Audio' founded"},
+                                  {"/User/BonusContainer", "", "DecodeObject no key 'BonusContainer' founded"},
+                                  {"/User/RoomContainer", "5", "User.RoomContainer should be an object"},
+                                  {"/SaveVersion", R"("3")", "SaveVersion should be a 32-bit integer"},
+                                  {"/Ticks", "9223372036854775807", "Ticks is 9223372036854775807"},
+                                  {rooms, "{}", "User.RoomContainer.Rooms should be an array"},
+                                  {rooms + "/1", "{}", "Can't decode room"},
+                                  {rooms + "/0/CabinetConfig", R"("gone")", "'gone'"},
+                                  {rooms + "/0/DeviceCount", "-1", "Rooms[0].DeviceCount is -1"},
+                                  {rooms + "/0/Level", "2000000000", "Rooms[0].Level is 2000000000"},
+                                  {rooms + "/3/DeviceCount", "1000000000", "Rooms[3].DeviceCount is 1000000000"},
+                                  {rooms + "/4/FrameEntityBoostsId", "", "FrameEntityBoostsId is missing"},
+                                  {"/User/Wallet/Wallet/soft", R"("1e9")", "Wallet.soft should be a decimal integer"},
+                                  {"/User/Wallet/Wallet/hard", R"("-1")", "'hard' is negative"},
+                                  {"/User/Building/BuildingId", R"("gone")", "building 'gone'"},
+                                  {"/User/Location/LocationId", R"("gone")", "location 'gone'"},
+                                  {"/User/EffectContainer/Effects/0/ConfigKey", R"("gone")", "effect 'gone'"},
+                                  {"/User/StaffContainer/Staff/0/ConfigKey", R"("gone")", "staff 'gone'"},
+                                  {"/User/MinerEntity/Reward/MoneyType", R"("gone")", "money 'gone'"},
+                                  {"/User/MinerEntity/Reward/Amount", "", "Amount is missing"},
+                                  {"/User/BonusContainer/BonusCoupons/0/ConfigKey", "", "ConfigKey is missing"}};
+    for (const auto& broken : cases)
+        EXPECT_ERROR(Game.Load(Edited(broken.Pointer, broken.Value)), Error, broken.Message);
+
+    EXPECT_THROW(Game.Load(FullSave.substr(0, FullSave.size() / 2)), JsonError);
+    EXPECT_THROW(Game.Load("[]"), JsonError);
+}
+
+TEST_F(SaveDocumentTest, NoSingleBadValueDoesWorseThanFailTheLoad) {
+    std::vector<std::string> pointers;
+    CollectPointers(ParseJson(FullSave), "", pointers);
+    for (const auto& pointer : pointers) {
+        for (const auto* value : {"", "null", "[1]", R"("x")", "1e300", "2147483647", "-9223372036854775808"}) {
+            SCOPED_TRACE(pointer + " = " + value);
+            try {
+                Game.Load(Edited(pointer, value));
+            } catch (const Error&) {
+                continue;
+            }
+            for (int step = 0; step < 3; ++step) Game.Game().SetTicks(Game.Now() + 100'000);
+            EXPECT_NO_THROW(Game.Reload());
+        }
+    }
+}
+
+} // namespace
+} // namespace wardwell
