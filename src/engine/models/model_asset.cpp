@@ -1,0 +1,72 @@
+#include "engine/models/model_asset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/models/tessellation.h"
+#include "engine/world/draw_list.h"
+
+namespace wardwell {
+namespace {
+
+constexpr float CoarsestPixelsPerUnit = 9;
+constexpr float DetailStep = 1.6f;
+/// A model wider than this is cut into squares of this size, and only those in view are drawn.
+constexpr float BatchCellSize = 8;
+
+Bounds ReachOf(const Shape& shape) {
+    const Bounds bounds = shape.LocalBounds().Transformed(shape.Matrix);
+    const float spill = shape.Kind == Shape::Form::Shadow ? shape.Size.y / 2 + 0.25f : 0;
+    return {bounds.Min - spill, bounds.Max + spill};
+}
+
+} // namespace
+
+ModelAsset::ModelAsset(ModelShapes shapes) : _shapes(std::move(shapes)) {
+    for (const Shape& shape : _shapes.Shapes) _reach.Add(ReachOf(shape));
+    if (_reach.IsEmpty()) return;
+    _isLarge = std::max(_reach.Size().x, _reach.Size().z) > BatchCellSize;
+    if (_shapes.Pieces.size() > 1) _reach = {_reach.Min - 1.f, _reach.Max + 1.f};
+}
+
+void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places) const {
+    const float wanted = std::max(list.PixelsPerUnit(places.front().Matrix) / CoarsestPixelsPerUnit, 1.f);
+    const float level = std::fmin(std::round(std::log(wanted) / std::log(DetailStep)), DetailLevels - 1.f);
+    auto& baked = _levels[static_cast<std::size_t>(level)];
+    if (!baked) baked = Bake(CoarsestPixelsPerUnit * std::pow(DetailStep, level));
+
+    for (const Batch& batch : baked->Batches) {
+        const PiecePlace& place = places[batch.Piece < places.size() ? batch.Piece : 0];
+        if (!place.Shown || (_isLarge && !list.InView(batch.Reach, place.Matrix))) continue;
+        (batch.Translucent ? list.Translucent : list.Solid)
+            .push_back({&baked->Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix});
+    }
+}
+
+ModelAsset::Baked ModelAsset::Bake(float pixelsPerUnit) const {
+    std::map<std::tuple<bool, std::size_t, float, float>, std::vector<const Shape*>> groups;
+    for (const Shape& shape : _shapes.Shapes) {
+        const bool translucent = shape.Kind == Shape::Form::Shadow || shape.Paint.A < 1;
+        const Vec4 cell = _isLarge ? glm::floor(shape.Matrix[3] / BatchCellSize) : Vec4(0);
+        groups[{translucent, shape.Piece, cell.x, cell.z}].push_back(&shape);
+    }
+
+    Baked baked{Mesh::MakeVertexArray(VertexArray::Usage::Static)};
+    Mesh mesh;
+    for (const auto& [key, shapes] : groups) {
+        Batch batch{.Piece = std::get<1>(key), .Translucent = std::get<0>(key)};
+        batch.FirstIndex = static_cast<std::uint32_t>(mesh.Indices.size());
+        for (const Shape* shape : shapes) {
+            Tessellate(*shape, pixelsPerUnit, mesh);
+            batch.Reach.Add(ReachOf(*shape));
+        }
+        batch.IndexCount = static_cast<std::uint32_t>(mesh.Indices.size()) - batch.FirstIndex;
+        if (batch.IndexCount > 0) baked.Batches.push_back(batch);
+    }
+    mesh.UploadTo(baked.Triangles);
+    return baked;
+}
+
+} // namespace wardwell

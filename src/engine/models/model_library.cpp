@@ -1,0 +1,18 @@
+#include "engine/models/model_library.h"
+
+#include "engine/models/model_asset.h"
+#include "engine/models/model_reader.h"
+
+namespace wardwell {
+
+ModelLibrary::ModelLibrary(const IResources& resources) : _files(resources, ".model.json") {}
+
+ModelLibrary::~ModelLibrary() = default;
+
+const ModelAsset& ModelLibrary::Load(const Json& description) {
+    std::string key = WriteJson(description);
+    if (const auto* known = _assets.Find(key)) return **known;
+    return *_assets.Add(std::move(key), std::make_unique<ModelAsset>(ReadModel(description, _files)));
+}
+
+} // namespace wardwell

@@ -1,0 +1,43 @@
+#include "engine/models/model_renderer.h"
+
+#include "engine/animation/animator.h"
+#include "engine/models/model_library.h"
+#include "engine/templates/template_fields.h"
+#include "engine/world/draw_list.h"
+
+namespace wardwell {
+
+void ModelRenderer::Read(FieldReader& read) {
+    _asset = &_library.Load(TakeMembers(read, {"use", "colors", "color", "shapes", "shadow"}));
+}
+
+void ModelRenderer::BindAnimator() {
+    _animator = Object().GetInParents<Animator>();
+    _targets.clear();
+    for (const ModelPiece& piece : Asset().Shapes().Pieces)
+        _targets.push_back(_animator ? IndexOfNamed(_animator->Graph().Targets, piece.Name) : std::nullopt);
+}
+
+void ModelRenderer::Draw(DrawList& list) {
+    if (list.InView(Asset().Reach(), Object().WorldMatrix())) Asset().Draw(list, PlacePieces());
+}
+
+const std::vector<PiecePlace>& ModelRenderer::PlacePieces() {
+    const auto& pieces = Asset().Shapes().Pieces;
+    _places.resize(pieces.size());
+    _places[0].Matrix = Object().WorldMatrix();
+    for (std::size_t index = 1; index < pieces.size(); ++index) {
+        const ModelPiece& piece = pieces[index];
+        PiecePlace& place = _places[index] = _places[piece.Parent];
+        if (!_animator || !_targets[index]) {
+            place.Shown &= !piece.Hidden;
+            continue;
+        }
+        const Pose& pose = _animator->Poses()[*_targets[index]];
+        place.Shown &= pose.IsShown(!piece.Hidden);
+        place.Matrix *= piece.Frame * Compose(pose.Offset(), pose.Rotation(), pose.Stretch()) * piece.InverseFrame;
+    }
+    return _places;
+}
+
+} // namespace wardwell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/world/mesh.h"
+
+namespace wardwell {
+
+class Camera;
+
+/// A run of triangles and where to draw it.
+struct DrawCall {
+    const VertexArray* Triangles = nullptr;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+    Mat4 Matrix{1};
+};
+
+/// What one camera is about to draw, gathered from the drawables that it sees.
+class DrawList {
+public:
+    std::vector<DrawCall> Solid;
+    /// Shadows and glass, drawn over the solids.
+    std::vector<DrawCall> Translucent;
+    /// Flat shapes in world space that face the camera, drawn last and in one go.
+    Mesh Billboards;
+
+    /// Empties the list, keeping its memory.
+    void Begin(const Camera& camera);
+    bool IsEmpty() const { return Solid.empty() && Translucent.empty() && Billboards.Indices.empty(); }
+
+    /// Whether any of a box, placed by the matrix, may be in view.
+    bool InView(const Bounds& bounds, const Mat4& matrix) const;
+    /// How many pixels one unit of the matrix's space covers.
+    float PixelsPerUnit(const Mat4& matrix) const;
+
+    const Mat4& ViewProjection() const { return _viewProjection; }
+    const Vec3& Right() const { return _right; }
+    const Vec3& Up() const { return _up; }
+
+private:
+    Mat4 _viewProjection{1};
+    Vec3 _right{1, 0, 0};
+    Vec3 _up{0, 1, 0};
+    float _pixelsPerUnit = 1;
+};
+
+} // namespace wardwell
