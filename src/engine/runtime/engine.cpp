@@ -1,10 +1,12 @@
 #include "engine/runtime/engine.h"
 
 #include "base/container.h"
+#include "engine/runtime/world_components.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiator.h"
 #include "engine/templates/template_library.h"
+#include "engine/world/world_renderer.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 
@@ -14,6 +16,7 @@ namespace {
 Container& BindSystems(Container& container) {
     container.BindEach<Scene, ComponentRegistry, TemplateLibrary>();
     container.BindFactory<Instantiator>([&container] { return container.Instantiate<Instantiator>(container); });
+    BindWorld(container);
     return container;
 }
 
@@ -24,7 +27,11 @@ void BindPlatform(Container& container, Platform& platform) {
 }
 
 Engine::Engine(Container& container)
-    : _scene(BindSystems(container).Resolve<Scene>()), _components(container.Resolve<ComponentRegistry>()) {}
+    : _scene(BindSystems(container).Resolve<Scene>()),
+      _components(container.Resolve<ComponentRegistry>()),
+      _worldRenderer(container.Resolve<WorldRenderer>()) {
+    RegisterWorldComponents(_components);
+}
 
 Engine::~Engine() {
     _scene.Clear();
@@ -37,7 +44,9 @@ void Engine::Update(float deltaSeconds) {
     _scene.EndFrame();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    _worldRenderer.Draw();
+}
 
 int Engine::EscapedErrors() const {
     return _scene.EscapedErrors();

@@ -7,6 +7,7 @@ namespace wardwell {
 class ComponentRegistry;
 class Container;
 class Scene;
+class WorldRenderer;
 
 /// Binds each of the platform's services by the type that its users ask for.
 void BindPlatform(Container& container, Platform& platform);
@@ -34,6 +35,7 @@ public:
 private:
     Scene& _scene;
     ComponentRegistry& _components;
+    WorldRenderer& _worldRenderer;
 };
 
 } // namespace wardwell

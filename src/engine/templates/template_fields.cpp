@@ -56,6 +56,13 @@ void ReadValue(const Json& json, TemplateRef& value, ReadContext& context) {
     value = json.is_null() ? nullptr : &TemplateContextOf(context).Templates->Load(ReadJson<std::string>(json));
 }
 
+Json TakeMembers(FieldReader& read, std::initializer_list<const char*> keys) {
+    Json members = Json::object();
+    for (const char* key : keys)
+        if (const Json* value = read.Take(key)) members[key] = *value;
+    return members;
+}
+
 int ReadNameIndex(const Json& json, std::initializer_list<std::string_view> names) {
     const auto text = ReadJson<std::string>(json);
     for (const std::string_view& name : names)

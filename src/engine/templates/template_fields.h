@@ -34,6 +34,9 @@ void ReadValue(const Json& json, Layer& value, ReadContext& context);
 /// The resource path of another template, which must exist.
 void ReadValue(const Json& json, TemplateRef& value, ReadContext& context);
 
+/// The named members of the object being read, for a reader of their own.
+Json TakeMembers(FieldReader& read, std::initializer_list<const char*> keys);
+
 /// The place of a name in a list, without regard to case.
 int ReadNameIndex(const Json& json, std::initializer_list<std::string_view> names);
 
