@@ -12,6 +12,7 @@
 #include "model/parking/parking_passenger_cabinet_entity.h"
 #include "model/save/decoders/room_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/saved_row.h"
 
 namespace wardwell {
 
@@ -82,7 +83,7 @@ std::shared_ptr<ParkingEntity> ParkingEntityFactory::Create(std::int64_t instanc
 
 std::shared_ptr<ParkingEntity> ParkingEntityFactory::CreateFromDecoder(std::int64_t instanceId,
                                                                        const IParkingEntityDecoder& decoder) const {
-    return CreateWithLots(instanceId, _configManager.ParkingTable().At(decoder.ConfigId()), decoder.DeviceCount());
+    return CreateWithLots(instanceId, SavedRow(_configManager.ParkingTable(), decoder.ConfigId()), decoder.DeviceCount());
 }
 
 std::shared_ptr<ParkingEntity> ParkingEntityFactory::CreateWithLots(std::int64_t instanceId,
