@@ -1,6 +1,7 @@
 #include "app/startup/headless/model_installer.h"
 
 #include "app/startup/headless/room_bindings.h"
+#include "app/startup/headless/unit_bindings.h"
 #include "base/container.h"
 #include "model/clock/clock.h"
 #include "model/effects/effect_container.h"
@@ -56,6 +57,8 @@ void ModelInstaller::InstallTo(Container& container) {
     BindSkills(container);
     BindRooms(container);
     BindRoomActions(container);
+    BindUnits(container);
+    BindQuests(container);
 }
 
 } // namespace wardwell
