@@ -1,5 +1,6 @@
 #include "app/startup/headless/model_installer.h"
 
+#include "app/startup/headless/command_bindings.h"
 #include "app/startup/headless/room_bindings.h"
 #include "app/startup/headless/unit_bindings.h"
 #include "base/container.h"
@@ -57,6 +58,7 @@ void ModelInstaller::InstallTo(Container& container) {
     BindSkills(container);
     BindRooms(container);
     BindRoomActions(container);
+    BindCommands(container);
     BindUnits(container);
     BindQuests(container);
 }
