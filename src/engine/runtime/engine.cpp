@@ -1,6 +1,9 @@
 #include "engine/runtime/engine.h"
 
 #include "base/container.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/input/input.h"
+#include "engine/runtime/canvas_components.h"
 #include "engine/runtime/world_components.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
@@ -17,6 +20,7 @@ Container& BindSystems(Container& container) {
     container.BindEach<Scene, ComponentRegistry, TemplateLibrary>();
     container.BindFactory<Instantiator>([&container] { return container.Instantiate<Instantiator>(container); });
     BindWorld(container);
+    BindCanvas(container);
     return container;
 }
 
@@ -29,8 +33,11 @@ void BindPlatform(Container& container, Platform& platform) {
 Engine::Engine(Container& container)
     : _scene(BindSystems(container).Resolve<Scene>()),
       _components(container.Resolve<ComponentRegistry>()),
-      _worldRenderer(container.Resolve<WorldRenderer>()) {
+      _worldRenderer(container.Resolve<WorldRenderer>()),
+      _canvases(container.Resolve<CanvasSystem>()),
+      _input(container.Resolve<Input>()) {
     RegisterWorldComponents(_components);
+    RegisterCanvasComponents(_components);
 }
 
 Engine::~Engine() {
@@ -39,13 +46,16 @@ Engine::~Engine() {
 
 void Engine::Update(float deltaSeconds) {
     _scene.BeginFrame(deltaSeconds);
+    _input.Update();
     _scene.UpdateComponents();
     _scene.ResumeRoutines();
     _scene.EndFrame();
+    _scene.Guard([this] { _canvases.Update(); });
 }
 
 void Engine::Draw() {
     _worldRenderer.Draw();
+    _scene.Guard([this] { _canvases.Draw(); });
 }
 
 int Engine::EscapedErrors() const {

@@ -4,8 +4,10 @@
 
 namespace wardwell {
 
+class CanvasSystem;
 class ComponentRegistry;
 class Container;
+class Input;
 class Scene;
 class WorldRenderer;
 
@@ -36,6 +38,8 @@ private:
     Scene& _scene;
     ComponentRegistry& _components;
     WorldRenderer& _worldRenderer;
+    CanvasSystem& _canvases;
+    Input& _input;
 };
 
 } // namespace wardwell

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/pictures/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template.h"
@@ -61,6 +62,7 @@ SceneObject& Instantiator::Instantiate(const Template& source, SceneObject* pare
     });
     TemplateReadContext context;
     context.Templates = &_templates;
+    context.Sprites = &_container.Resolve<SpriteLibrary>();
     context.Root = &root;
     forEachPlanned([&](const PlannedComponent& planned) {
         context.Owner = planned.Object;

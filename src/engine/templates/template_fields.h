@@ -11,6 +11,8 @@
 
 namespace wardwell {
 
+class SpriteLibrary;
+
 /// Rejects unknown fields, as all hand-written engine content does.
 struct StrictReadContext : ReadContext {
     StrictReadContext() { RejectsUnknownFields = true; }
@@ -19,6 +21,7 @@ struct StrictReadContext : ReadContext {
 /// What references are resolved against while a template's components read their fields.
 struct TemplateReadContext final : StrictReadContext {
     TemplateLibrary* Templates = nullptr;
+    SpriteLibrary* Sprites = nullptr;
     SceneObject* Root = nullptr;
     /// The object whose component is being read.
     SceneObject* Owner = nullptr;

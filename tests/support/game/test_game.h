@@ -7,6 +7,7 @@
 #include "base/container.h"
 #include "base/json_fwd.h"
 #include "support/base/log_recorder.h"
+#include "support/engine/screen_driver.h"
 #include "support/platform/test_platform.h"
 
 namespace wardwell {
@@ -38,6 +39,8 @@ public:
     TestPlatform& Outside() const { return *_platform; }
     Engine& GetEngine() const;
     Container& Services() const;
+    /// Eyes and fingers for the current launch.
+    ScreenDriver Screen() const { return {Outside(), GetEngine(), Services()}; }
     template <class T>
     T& Get() const {
         return Services().Resolve<T>();

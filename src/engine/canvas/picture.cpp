@@ -1,0 +1,55 @@
+#include "engine/canvas/picture.h"
+
+#include "engine/canvas/canvas_fields.h"
+#include "engine/canvas/rect.h"
+#include "engine/painting/painter.h"
+#include "engine/pictures/sprite.h"
+#include "engine/world/render_texture.h"
+
+namespace wardwell {
+
+void ReadValue(const Json& json, Picture::Fitting& value, ReadContext&) {
+    ReadName(json, value, {"contain", "cover", "stretch"});
+}
+
+void Picture::Read(FieldReader& read) {
+    FilledGraphic::Read(read);
+    read("sprite", _sprite)("color", _tint)("fit", Fit);
+}
+
+float Picture::NaturalWidth(Rect& rect) {
+    return NaturalLength(rect, 0);
+}
+
+float Picture::NaturalHeight(Rect& rect, float) {
+    return NaturalLength(rect, 1);
+}
+
+float Picture::NaturalLength(const Rect& rect, int axis) const {
+    if (!_sprite) return 0;
+    const Vec2 natural = _sprite->NaturalSize();
+    const int other = 1 - axis;
+    if (rect.Wanted[other].Kind != Length::Rule::Fixed) return natural[axis];
+    return natural[axis] / natural[other] * (rect.Wanted[other].Value - rect.Padding.Total()[other]);
+}
+
+void Picture::Paint(Painter& painter, const Rect& rect) {
+    const Texture* rendered = _texture ? _texture->Sample() : nullptr;
+    if (_texture ? !rendered : !_sprite) return;
+
+    Pen pen = rect.GetPen();
+    Area area = rect.Inside();
+    if (Fit != Fitting::Stretch) {
+        const Vec2 natural = rendered ? Vec2(rendered->Size()) : _sprite->NaturalSize();
+        const Vec2 ratio = area.Size() / natural;
+        if (Fit == Fitting::Cover) pen.Clip = pen.Clip.Overlap(pen.ToScreen * pen.Snap(area));
+        area = Area::Around(
+            area.Center(), natural * (Fit == Fitting::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)));
+    }
+    if (rendered)
+        painter.Picture(pen, pen.Snap(area), *rendered, _tint, GetFill());
+    else
+        painter.Picture(pen, pen.Snap(area), *_sprite, _tint, GetFill());
+}
+
+} // namespace wardwell
