@@ -1,0 +1,205 @@
+"""The shop, the offers behind the HUD's buttons, and the promoters."""
+
+from .book import coins, gold, kind, skills
+from .catalogue import GOLD, HOUR, MINUTE
+from .script import Analytics, Global, User, assign, increase, pay, run, value, when
+
+# Gold, and the percentage on the card's sale badge. The game takes no real money, so the packs are free.
+GOLD_PACKS = [(50, 0), (150, 0), (500, 10), (1_500, 25)]
+# Minutes of income, and the price in gold.
+TIME_PACKS = [(30, 40), (120, 120), (480, 400)]
+
+# Each ad doubles the income for a while; a full row of them pays gold and starts the wait for the next row.
+DOUBLING_MINUTES = 15
+DOUBLING_STEPS = 5
+DOUBLING_GOLD = 25
+DOUBLING_WAIT = 2 * HOUR
+
+NO_ADS_GOLD = 600
+ETERNAL_DOUBLE_GOLD = 900
+DAILY_DAYS = 7
+DAILY_GOLD = 50
+DAILY_PRICE = 100
+
+# Name, minutes, and the percentage added to the income. The price is the same number of minutes of income.
+PROMOTERS = [("flyers", 2, 200), ("radio", 5, 250), ("television", 10, 300)]
+PROMOTER_ARRIVALS_PERCENT = 20
+
+
+def for_money(price):
+    return kind("shopOfferPriceMoney", **price)
+
+
+def for_ad(placement):
+    return kind("shopOfferPriceAds", noAdsSkillId="no_ads", placementId=placement)
+
+
+def parameter_is(parameter, number):
+    return kind("criteriaParam", paramId=parameter, compare="==", value=number)
+
+
+def once(book, key, *commands):
+    """The members of an offer that can be bought only once."""
+    bought = book.parameter(f"bought_{key}")
+    return dict(criteria=[parameter_is(bought, 0)], bonusId=book.bonus(key, assign(bought, 1), *commands))
+
+
+def write_packs(book):
+    for number, (amount, sale) in enumerate(GOLD_PACKS, 1):
+        key = f"pack_hard_{number}"
+        book.add(
+            "shopOffer",
+            key,
+            title=key,
+            offerType=GOLD,
+            order=number,
+            iconId=book.resource(f"Icons/Offers/Gold{number}"),
+            price=for_money(coins(0)),
+            bonusId=book.bonus(key, pay(gold(amount))),
+            components=[kind("shopOfferComponentSale", saleBonusPercent=sale)] if sale else [],
+            view=[kind("shopOfferViewHard", displayReward=str(amount), displaySize="Large" if sale else "Small")],
+        )
+    for number, (minutes, price) in enumerate(TIME_PACKS, 1):
+        key = f"pack_soft_{number}"
+        pattern, count = ("pack_hours", minutes // 60) if minutes > 60 else ("pack_minutes", minutes)
+        book.add(
+            "shopOffer",
+            key,
+            title=book.texts.fill(key, pattern, count=count),
+            order=number,
+            iconId=book.resource(f"Icons/Offers/Time{number}"),
+            price=for_money(gold(price)),
+            reward=[kind("shopOfferRewardTime", skipTime=minutes, deltaSkip=0)],
+            view=[kind("shopOfferViewSoftTime", displaySize="Large" if number == len(TIME_PACKS) else "Small")],
+        )
+
+
+def write_doubling(book):
+    effect = book.add(
+        "effect",
+        "double_income",
+        skills=skills(income=100),
+        behaviour=kind("effectBehaviourExpire", duration=DOUBLING_MINUTES * MINUTE),
+    )
+    step, wait = book.parameter("double_income_step"), book.timer("double_income_wait")
+    finish = run(assign(step, 0), pay(gold(DOUBLING_GOLD)), User.setTimer(timerId=wait, duration=DOUBLING_WAIT))
+    offer = book.add(
+        "shopOffer",
+        "double_income_ads",
+        price=for_ad("profit_multiplier"),
+        criteria=[kind("criteriaTimer", timerId=wait, invert=True)],
+        bonusId=book.bonus(
+            "double_income",
+            User.addEffect(effectId=effect),
+            increase(step),
+            Analytics.analyticsADBoostX2(counter=value(step)),
+            when(Global.gte(a=value(step), b=DOUBLING_STEPS), finish),
+        ),
+    )
+    book.single(
+        "earnBonusConstants",
+        displayCounterParameterId=step,
+        displayTimerEffectId=effect,
+        displayWaitTimerId=wait,
+        displayFinalReward=gold(DOUBLING_GOLD),
+        shopSlotId=book.add("shopSlot", "double_income", title="Double income", offers=[offer]),
+    )
+
+
+def write_lasting(book, key, icon, price, granted, view):
+    """An offer of an effect that never ends."""
+    picture = book.resource(f"Icons/Offers/{icon}")
+    timer = book.hud_timer(picture, f"offer_{key}")
+    book.add("effect", key, skills=granted, skillsForEarnCalculation=granted, components=[timer])
+    book.add(
+        "shopOffer",
+        key,
+        title=f"offer_{key}",
+        iconId=picture,
+        price=for_money(gold(price)),
+        view=[view],
+        **once(book, key, User.addEffect(effectId=key)),
+    )
+
+
+def write_daily_gold(book):
+    picture = book.resource("Icons/Offers/DailyGold")
+    name = book.texts.fill("daily_gold_name", "daily_gold_days", days=DAILY_DAYS)
+    reward = kind(
+        "shopOfferRewardMiner",
+        days=DAILY_DAYS,
+        rewardMoneyPerDay=gold(DAILY_GOLD),
+        daysTitle=name,
+        description=book.texts.fill("daily_gold_text", "daily_gold_amount", gold=DAILY_GOLD),
+        resourceId=picture,
+    )
+    offer = book.add(
+        "shopOffer",
+        "daily_gold",
+        title=name,
+        iconId=picture,
+        price=for_money(gold(DAILY_PRICE)),
+        components=[kind("shopOfferComponentOldPrice", amount=str(2 * DAILY_PRICE))],
+        reward=[reward],
+        view=[kind("shopOfferViewMiner")],
+    )
+    book.single("hudConstant", minerOfferId=offer, minerIconId=picture)
+
+
+def write_promoter(book, name, minutes, percent):
+    """A slot that shows the running campaign, else a disabled card while another runs, else the offer."""
+    key = f"promoter_{name}"
+    duration = minutes * MINUTE
+    picture = book.resource(f"Portraits/{name.title()}")
+    own_timer, any_timer = book.timer(key), book.timer("any_promoter")
+    book.add(
+        "effect",
+        key,
+        skills=skills(income=percent, arrivals_percent=PROMOTER_ARRIVALS_PERCENT),
+        components=[book.hud_timer(picture, f"{key}_name")],
+        behaviour=kind("effectBehaviourExpire", duration=duration),
+    )
+    card = kind(
+        "shopOfferViewPromo",
+        promoterIcon=picture,
+        promoterName=f"{key}_name",
+        description=f"{key}_text",
+        percentage=percent,
+        duration=duration,
+    )
+    timers = [User.setTimer(timerId=timer, duration=duration) for timer in (own_timer, any_timer)]
+    offers = [
+        book.add(
+            "shopOffer",
+            f"{key}_running",
+            criteria=[kind("criteriaTimer", timerId=own_timer)],
+            view=[kind("shopOfferViewPromoProgress", mainOfferId=key, timerId=own_timer)],
+        ),
+        book.add(
+            "shopOffer",
+            f"{key}_blocked",
+            criteria=[kind("criteriaTimer", timerId=any_timer)],
+            view=[kind("shopOfferViewPromoDisabled", mainOfferId=key)],
+        ),
+        book.add(
+            "shopOffer",
+            key,
+            title=f"{key}_name",
+            price=kind("shopOfferPriceTime", skipTimeMinutes=minutes),
+            criteria=[kind("criteriaTimer", timerId=any_timer, invert=True)],
+            bonusId=book.bonus(key, User.addEffect(effectId=key), *timers),
+            view=[card],
+        ),
+    ]
+    return book.add("shopSlot", key, title=name.title(), offers=offers)
+
+
+def write(book):
+    write_packs(book)
+    write_doubling(book)
+    no_ads = kind("shopOfferViewFreeOffersForAds", noAdsSkillId="no_ads")
+    write_lasting(book, "no_ads", "NoAds", NO_ADS_GOLD, skills(no_ads=1), no_ads)
+    doubled = kind("shopOfferViewX2Eternal")
+    write_lasting(book, "eternal_double", "DoubleIncome", ETERNAL_DOUBLE_GOLD, skills(income=100), doubled)
+    write_daily_gold(book)
+    book.add("shopCategory", "promoters", title="Promoters", shopSlots=[write_promoter(book, *p) for p in PROMOTERS])
