@@ -16,10 +16,10 @@ constexpr auto CycleOffsetParameter = "CycleOffset";
 /// One step may pass through several states, but a graph that runs in a circle must not hang the frame.
 constexpr int MostTransitionsPerStep = 4;
 
-void FadeFrom(const Pose& from, Pose& to, float share) {
-    for (int channel = 0; channel < Pose::On; ++channel) {
+void FadeFrom(const AnimatedPose& from, AnimatedPose& to, float share) {
+    for (int channel = 0; channel < AnimatedPose::On; ++channel) {
         float back = from.Values[channel] - to.Values[channel];
-        if (channel >= Pose::TurnX && channel <= Pose::TurnZ) back = std::remainder(back, 360.f);
+        if (channel >= AnimatedPose::TurnX && channel <= AnimatedPose::TurnZ) back = std::remainder(back, 360.f);
         to.Values[channel] += back * (1 - share);
     }
 }
@@ -122,7 +122,7 @@ bool Animator::Holds(const AnimatorGraph::Condition& condition) const {
     return (value == condition.Value) == (condition.Kind == Equal);
 }
 
-const std::vector<Pose>& Animator::Poses() {
+const std::vector<AnimatedPose>& Animator::Poses() {
     if (!std::exchange(_posesStale, false)) return _poses;
     Sample(_current, _poses);
     if (_previous) {
@@ -133,7 +133,7 @@ const std::vector<Pose>& Animator::Poses() {
     return _poses;
 }
 
-void Animator::Sample(const Playing& playing, std::vector<Pose>& poses) const {
+void Animator::Sample(const Playing& playing, std::vector<AnimatedPose>& poses) const {
     const auto& state = Graph().States[playing.State];
     const double rounds = playing.Seconds / state.Length;
     const auto time =
@@ -146,15 +146,15 @@ void Animator::MoveObjects() {
     for (const MovedObject& moved : _objects) {
         SceneObject* object = moved.Object.Get();
         if (!object) continue;
-        const Pose pose = Poses()[moved.TargetIndex];
+        const AnimatedPose pose = Poses()[moved.TargetIndex];
         // What the graph never touches stays with whoever else sets it.
         const auto& used = _graph->Targets[moved.TargetIndex].Channels;
-        if (used[Pose::X] || used[Pose::Y] || used[Pose::Z]) object->SetLocalPosition(moved.Position + pose.Offset());
-        if (used[Pose::TurnX] || used[Pose::TurnY] || used[Pose::TurnZ])
+        if (used[AnimatedPose::X] || used[AnimatedPose::Y] || used[AnimatedPose::Z]) object->SetLocalPosition(moved.Position + pose.Offset());
+        if (used[AnimatedPose::TurnX] || used[AnimatedPose::TurnY] || used[AnimatedPose::TurnZ])
             object->SetLocalRotation(moved.Rotation * pose.Rotation());
-        if (used[Pose::ScaleX] || used[Pose::ScaleY] || used[Pose::ScaleZ] || used[Pose::Scale])
+        if (used[AnimatedPose::ScaleX] || used[AnimatedPose::ScaleY] || used[AnimatedPose::ScaleZ] || used[AnimatedPose::Scale])
             object->SetLocalScale(moved.Scale * pose.Stretch());
-        if (used[Pose::On]) object->SetActive(pose.IsShown(moved.Active));
+        if (used[AnimatedPose::On]) object->SetActive(pose.IsShown(moved.Active));
     }
 }
 

@@ -34,7 +34,7 @@ public:
 
     const AnimatorGraph& Graph() const { return Required(_graph, "animator graph"); }
     /// One for each target of the graph. They are worked out only when asked for, so unseen figures cost little.
-    const std::vector<Pose>& Poses();
+    const std::vector<AnimatedPose>& Poses();
 
 private:
     struct Playing {
@@ -56,7 +56,7 @@ private:
     void Enter(std::size_t state);
     bool TakeTransition();
     bool Holds(const AnimatorGraph::Condition& condition) const;
-    void Sample(const Playing& playing, std::vector<Pose>& poses) const;
+    void Sample(const Playing& playing, std::vector<AnimatedPose>& poses) const;
     void MoveObjects();
 
     AnimatorLibrary& _library;
@@ -65,8 +65,8 @@ private:
     Playing _current;
     /// The state that is fading out.
     std::optional<Playing> _previous;
-    std::vector<Pose> _poses;
-    std::vector<Pose> _fadingPoses;
+    std::vector<AnimatedPose> _poses;
+    std::vector<AnimatedPose> _fadingPoses;
     bool _posesStale = true;
     std::vector<MovedObject> _objects;
 };

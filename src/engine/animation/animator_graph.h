@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
-#include "engine/animation/pose.h"
+#include "engine/animation/animated_pose.h"
 
 namespace wardwell {
 
@@ -22,12 +22,12 @@ struct AnimatorGraph {
     /// A piece of the models below the animator, or with a leading slash a scene object.
     struct Target {
         std::string Name;
-        std::bitset<Pose::ChannelCount> Channels;
+        std::bitset<AnimatedPose::ChannelCount> Channels;
     };
 
     struct Track {
         std::size_t TargetIndex = 0;
-        Pose::Channel Channel = Pose::X;
+        AnimatedPose::Channel Channel = AnimatedPose::X;
         Curve Values;
     };
 

@@ -31,7 +31,7 @@ AnimatorGraph::Track ReadTrack(AnimatorGraph& graph, const std::string& key, con
     graph.Targets[track.TargetIndex].Channels.set(track.Channel);
 
     // A wave on a scale swings about the full size.
-    const bool isScale = track.Channel >= Pose::ScaleX && track.Channel <= Pose::Scale;
+    const bool isScale = track.Channel >= AnimatedPose::ScaleX && track.Channel <= AnimatedPose::Scale;
     if (isScale && json.is_object() && !json.contains("base") && !json.contains("keys")) track.Values.Base = 1;
     return track;
 }

@@ -33,7 +33,7 @@ const std::vector<PiecePlace>& ModelRenderer::PlacePieces() {
             place.Shown &= !piece.Hidden;
             continue;
         }
-        const Pose& pose = _animator->Poses()[*_targets[index]];
+        const AnimatedPose& pose = _animator->Poses()[*_targets[index]];
         place.Shown &= pose.IsShown(!piece.Hidden);
         place.Matrix *= piece.Frame * Compose(pose.Offset(), pose.Rotation(), pose.Stretch()) * piece.InverseFrame;
     }

@@ -7,7 +7,7 @@
 namespace wardwell {
 
 /// How far an animated thing is from its rest.
-struct Pose {
+struct AnimatedPose {
     enum Channel { X, Y, Z, TurnX, TurnY, TurnZ, ScaleX, ScaleY, ScaleZ, Scale, On, ChannelCount };
 
     /// `On` is 1 for shown, 0 for hidden and -1 for as it was made.
