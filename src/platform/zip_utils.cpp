@@ -136,6 +136,7 @@ void ZipUtils::ExtractZipFile(const std::filesystem::path& archive, const std::f
 
 void ZipUtils::ExtractZipFile(std::istream& archive, const std::filesystem::path& outFolder) {
     const std::string bytes(std::istreambuf_iterator<char>(archive), {});
+    if (bytes.empty()) RefuseArchive("it is empty");
     const ZipSource source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
     ExtractAll(source, "", FolderEntries::Create, outFolder);
 }

@@ -1,7 +1,10 @@
 #include "app/startup/entry_context.h"
 
 #include "app/lifecycle/saved_game_store.h"
+#include "app/loading/content_update/server_handshake_node.h"
+#include "app/loading/dispatcher/dispatching_buffers.h"
 #include "app/loading/profiler/load_profiler_service.h"
+#include "app/services/player_data/http_external_check_routine.h"
 #include "app/startup/game_play_context.h"
 #include "base/container.h"
 #include "base/log.h"
@@ -23,6 +26,12 @@ void EntryContext::SwitchToGamePlay() {
 
 void EntryContext::StartBTs() {
     _container.Resolve<IConfigManager>();
+    _container.Resolve<DispatchingServiceBufferBackground>().StartLoading({std::make_shared<ServerHandshakeData>()});
+    try {
+        _container.Resolve<HttpExternalCheckRoutine>().StartRoutine();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
 }
 
 void EntryContext::StartGameContext() {

@@ -2,7 +2,11 @@
 
 #include "app/clock/clock_service.h"
 #include "app/lifecycle/game_save_service.h"
+#include "app/loading/dispatcher/dispatching_ui_service.h"
 #include "app/loading/profiler/load_profiler_service.h"
+#include "app/services/ads/ads_availability_service.h"
+#include "app/services/ads/ads_service.h"
+#include "app/services/notifications/local_notifications_service.h"
 #include "base/container.h"
 #include "config/constants/service_configs.h"
 #include "config/i_config_manager.h"
@@ -32,8 +36,8 @@ GamePlayContext::GamePlayContext(Container& container) : _container(container) {
     Add<IAnalyticsService>("analytics_service", [&container](IAnalyticsService& analytics) {
         analytics.Start(container.Resolve<IConfigManager>().Credential().AppAnalyticsKey);
     });
-    // PENDING "ads_service"
-    // PENDING "ads_availability_service"
+    Add<AdsService>("ads_service");
+    Add<AdsAvailabilityService>("ads_availability_service");
     // PENDING "constructions_service"
     // PENDING "cabinet_service"
     Add<GameSaveService>("game_save_service");
@@ -46,10 +50,10 @@ GamePlayContext::GamePlayContext(Container& container) : _container(container) {
     // PENDING "dialog_service"
     Add<OffersService>("offers_service");
     // PENDING "rate_us_service"
-    // PENDING "dispatching_ui_service"
-    // PENDING "node_dispatching_service"
-    // PENDING "node_dispatching_background_service"
-    // PENDING "local_notifications_service"
+    Add<DispatchingUiService>("dispatching_ui_service");
+    Add<NodeDispatchingServiceMain>("node_dispatching_service");
+    Add<NodeDispatchingServiceBackground>("node_dispatching_background_service");
+    Add<LocalNotificationsService>("local_notifications_service");
 }
 
 void GamePlayContext::Start() {
@@ -64,7 +68,8 @@ void GamePlayContext::Start() {
 void GamePlayContext::Dispose() {
     const auto dispose = [this]<class... Services>() { (_container.Resolve<Services>().Dispose(), ...); };
     // PENDING the other services and the HUD
-    dispose.operator()<ClockService, GameSaveService, LoadProfilerService>();
+    dispose.operator()<ClockService, GameSaveService, AdsService, NodeDispatchingServiceMain, LocalNotificationsService,
+                       LoadProfilerService>();
 }
 
 } // namespace wardwell

@@ -1,6 +1,8 @@
 #include "app/startup/main.h"
 
+#include "app/debug/logs_upload_service.h"
 #include "app/diagnostics/exception_handlers_container.h"
+#include "app/services/analytics/event_analytics_service.h"
 #include "app/startup/game_installer.h"
 #include "app/startup/headless/model_installer.h"
 #include "app/startup/installers/installers.h"
@@ -38,10 +40,13 @@ void Main::InstallModules() {
 }
 
 void Main::Start() {
+    // A developer's run captures its log, from the moment that the service exists.
+    if (_container.IsBound<ILogsUploadService>()) _container.Resolve<ILogsUploadService>();
     _entryContext.StartBTs();
     _entryContext.StartGameContext();
     if (_entryContext.Failure()) std::rethrow_exception(_entryContext.Failure());
-    // PENDING EventAnalyticsService
+    auto& eventAnalytics = _container.Resolve<EventAnalyticsService>();
+    eventAnalytics.InitEventAnalytics([&eventAnalytics] { eventAnalytics.SendReturnFirstDayEvent(); });
 }
 
 } // namespace wardwell

@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include "base/container.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/runtime/canvas_components.h"
@@ -17,7 +18,7 @@ namespace wardwell {
 namespace {
 
 Container& BindSystems(Container& container) {
-    container.BindEach<Scene, ComponentRegistry, TemplateLibrary>();
+    container.BindEach<Scene, ComponentRegistry, TemplateLibrary, AudioMixer>();
     container.BindFactory<Instantiator>([&container] { return container.Instantiate<Instantiator>(container); });
     BindWorld(container);
     BindCanvas(container);
@@ -37,6 +38,7 @@ Engine::Engine(Container& container)
       _canvases(container.Resolve<CanvasSystem>()),
       _input(container.Resolve<Input>()) {
     RegisterWorldComponents(_components);
+    _components.Add<AudioSource>("AudioSource", "group");
     RegisterCanvasComponents(_components);
 }
 

@@ -16,6 +16,7 @@
 #include "app/services/localization/localization_manager.h"
 #include "app/startup/installers/installers.h"
 #include "app/startup/installers/model_surroundings.h"
+#include "app/startup/installers/service_bindings.h"
 #include "app/startup/installers/service_object.h"
 #include "app/util/notification_listener.h"
 #include "app/util/resource_manager.h"
@@ -63,6 +64,8 @@ void MainInstaller::InstallTo(Container& container) {
     BindContent(container);
     BindClockAndSaving(container);
     BindReporting(container);
+    BindLoadingPipeline(container);
+    BindOutsideServices(container);
 }
 
 } // namespace wardwell

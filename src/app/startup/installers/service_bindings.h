@@ -1,0 +1,12 @@
+#pragma once
+
+namespace wardwell {
+
+class Container;
+
+/// The two dispatchers, with the steps that they can run.
+void BindLoadingPipeline(Container& container);
+/// Whatever talks to a server or to a service of the device: ads, reports, reminders and the log upload.
+void BindOutsideServices(Container& container);
+
+} // namespace wardwell
