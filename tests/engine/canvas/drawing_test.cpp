@@ -1,0 +1,69 @@
+#include "engine/canvas/canvas_system.h"
+#include "platform/files.h"
+#include "support/engine/canvas_stage.h"
+#include "support/engine/sample_window.h"
+
+namespace wardwell {
+namespace {
+
+TEST(CanvasDrawing, PutsEachKindOfGraphicWhereItBelongs) {
+    CanvasStage stage({540, 960}, true);
+    stage.Write(
+        "Flag.svg",
+        R"(<svg width="2" height="2"><path d="M0 0h2v1H0z" fill="#f00"/><path d="M0 1h2v1H0z" fill="#00f"/></svg>)");
+    Bitmap green({8, 8});
+    for (std::size_t byte = 1; byte < green.Pixels.size(); byte += 2) green.Pixels[byte] = 255;
+    const TempFolder folder;
+    green.SavePng(folder.Path() / "green.png");
+    stage.Write("Green.png", ReadFile(folder.Path() / "green.png"));
+
+    struct Case {
+        std::string Members;
+        /// In pixels from the middle of the element, which is 200 pixels wide, with y up.
+        glm::ivec2 Offset;
+        glm::ivec3 Colour;
+    };
+    const glm::ivec3 black(0), white(255);
+    const Case cases[] = {
+        {R"("Panel": {})", {99, 99}, white},
+        {R"("Panel": {})", {100, 0}, black},
+        {R"("Panel": {"radius": [100, 0]})", {95, 95}, black},
+        {R"("Panel": {"radius": [100, 0]})", {95, -95}, white},
+        {R"("Panel": {"color": "#f00", "bottom": "#00f"})", {0, 50}, {192, 0, 63}},
+        {R"("Panel": {"outline": {"color": "#0f0", "width": 20}})", {95, 0}, {0, 255, 0}},
+        {R"("Panel": {"shadow": {"color": "#fff", "offset": [0, -41], "blur": 40}})", {0, -121}, {128, 128, 128}},
+        {R"("Panel": {"fill": "radial", "amount": 0.3})", {50, -5}, white},
+        {R"("Panel": {"fill": "radial", "amount": 0.3})", {50, -50}, black},
+        {R"("Panel": {"fill": "radial", "amount": 0.8})", {-50, -50}, white},
+        {R"("Panel": {"fill": "radial", "amount": 0.8})", {-50, 50}, black},
+        {R"("/Group": {"Rect": {"alpha": 0.5}, "/In": {"Panel": {}}})", {0, 0}, {128, 128, 128}},
+        {R"("/Mask": {"Rect": {"size": 100, "clip": true}, "/In": {"Rect": 400, "Panel": {}}})", {30, 0}, black},
+        {R"("Picture": "Flag")", {0, 0}, {255, 0, 0}},
+        {R"("Picture": "Flag")", {0, -1}, {0, 0, 255}},
+        {R"("Picture": {"sprite": "Green", "amount": 0.5})", {-5, 0}, {0, 255, 0}},
+        {R"("Picture": {"sprite": "Green", "amount": 0.5})", {5, 0}, black},
+        {R"("Label": {"text": "T", "size": 200, "color": "#fff"})", {-20, 30}, white},
+        {R"("Label": {"text": "T", "size": 200, "color": "#fff"})", {-20, -30}, black},
+        {R"("Label": {"text": "T", "size": 200, "outline": {"color": "#f00", "width": 20}})", {12, -20}, {255, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        SceneObject& root = stage.Show(R"({"Canvas": {}, "Panel": "#000", "/X": {"Rect": 400, )" + each.Members + "}}");
+        const Bitmap picture = stage.Screen.Look();
+        const std::uint8_t* pixel = picture.At(270 + each.Offset.x, 479 - each.Offset.y);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(pixel[channel], each.Colour[channel], 3)
+                << each.Members << " at " << each.Offset.x << ", " << each.Offset.y;
+        root.Destroy();
+    }
+    EXPECT_EQ(stage.Runtime.EscapedErrors(), 0);
+}
+
+TEST(CanvasDrawing, AWindowTakesAHandfulOfBatches) {
+    CanvasStage stage({540, 960}, true);
+    ShowSampleWindow(stage);
+    stage.Screen.Look();
+    EXPECT_LE(stage.Services.Resolve<CanvasSystem>().LastBatchCount(), 6u);
+}
+
+} // namespace
+} // namespace wardwell
