@@ -69,7 +69,7 @@ std::string Render(Number number, std::string_view style) {
 
 } // namespace
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view pattern, const std::vector<FormatArgument>& arguments) {
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char c = pattern[at];
@@ -86,8 +86,7 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
             if (!index || *index < 0 || *index >= std::ssize(arguments))
                 throw FormatError("No value for " + Quote(item) + " in " + Quote(pattern));
             const auto style = item.substr(std::min(colon + 1, item.size()));
-            text +=
-                std::visit([&](const auto& value) { return Render(value, style); }, arguments.begin()[*index].Value);
+            text += std::visit([&](const auto& value) { return Render(value, style); }, arguments[*index].Value);
             at = end;
         }
     }

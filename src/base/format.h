@@ -2,10 +2,10 @@
 
 #include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace wardwell {
 
@@ -27,7 +27,7 @@ struct FormatArgument {
     FormatArgument(const T& value) : Value(std::string(value.ToString())) {}
 };
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+std::string FormatList(std::string_view pattern, const std::vector<FormatArgument>& arguments);
 
 /// Fills "{0}", "{1}" and so on; "{{" and "}}" are braces. A number may have a style: "{0:D}", "{0:D3}", "{0:F2}", or a
 /// picture of required and optional digits such as "{0:00}", "{0:0.##}" or "{0:#.##}"; halves round away from zero.

@@ -14,6 +14,7 @@
 #include "app/services/formatting/time_span_shortener.h"
 #include "app/services/localization/language_manager.h"
 #include "app/services/localization/localization_manager.h"
+#include "app/services/localization/text_localization.h"
 #include "app/startup/installers/installers.h"
 #include "app/startup/installers/model_surroundings.h"
 #include "app/startup/installers/service_bindings.h"
@@ -23,6 +24,7 @@
 #include "app/util/scene_object_instantiator.h"
 #include "base/random.h"
 #include "config/i_config_manager.h"
+#include "engine/templates/component_registry.h"
 #include "platform/launch_options.h"
 
 namespace wardwell {
@@ -36,6 +38,10 @@ void BindContent(Container& container) {
     container.Bind<LocalizationManager, ILocalizationResolver>();
     container.BindEach<MoneyShortener, TimeSpanShortener, ResourceManager, SpriteManager>();
     container.Bind<SceneObjectInstantiator, ISceneObjectInstantiator>();
+    auto& components = container.Resolve<ComponentRegistry>();
+    components.Add<WorldTextLocalization>("WorldTextLocalization", "key");
+    components.Add<UITextLocalization>("UITextLocalization");
+    components.Add<UITextLocalizationCustom>("UITextLocalizationCustom", "key");
 }
 
 void BindClockAndSaving(Container& container) {
