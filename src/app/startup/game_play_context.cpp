@@ -34,7 +34,7 @@ GamePlayContext::GamePlayContext(Container& container) : _container(container) {
     // PENDING "unit_service "
     // PENDING "offline_service "
     Add<IAnalyticsService>("analytics_service", [&container](IAnalyticsService& analytics) {
-        analytics.Start(container.Resolve<IConfigManager>().Credential().AppAnalyticsKey);
+        analytics.Start(container.Resolve<IConfigManager>().Credential().AnalyticsAppKey);
     });
     Add<AdsService>("ads_service");
     Add<AdsAvailabilityService>("ads_availability_service");
