@@ -61,6 +61,7 @@ void ModelInstaller::InstallTo(Container& container) {
     BindCommands(container);
     BindUnits(container);
     BindQuests(container);
+    BindSpawning(container);
 }
 
 } // namespace wardwell
