@@ -1,4 +1,7 @@
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/picture.h"
+#include "engine/world/camera.h"
+#include "engine/world/render_texture.h"
 #include "platform/files.h"
 #include "support/engine/canvas_stage.h"
 #include "support/engine/sample_window.h"
@@ -56,6 +59,24 @@ TEST(CanvasDrawing, PutsEachKindOfGraphicWhereItBelongs) {
         root.Destroy();
     }
     EXPECT_EQ(stage.Runtime.EscapedErrors(), 0);
+}
+
+TEST(CanvasDrawing, ShowsSignsInTheWorldAndPreviewsInWindows) {
+    CanvasStage stage({540, 960}, true);
+    stage.Show(R"({
+        "/Eye": {"Camera": {"size": 4.8, "background": "#000"}, "turn": [60, 90, 0]},
+        "/Sign": {"at": [0, 4, 0], "Canvas": {"space": "world", "faceCamera": true}, "Rect": 100, "Panel": "#f00"},
+        "/Window": {"Canvas": {}, "/View": {"Rect": 400, "Picture": {}}, "/Lens": {"Camera": {"subject": "Toy"}},
+                    "/Toy": {"layer": "UiPreview", "Model": {"shapes": [{"ball": 1, "color": "#0f0"}]}}}})");
+    const auto texture = std::make_shared<RenderTexture>(glm::ivec2(128));
+    stage.Get<Camera>("Lens").SetTarget(texture);
+    stage.Get<Picture>("View").SetTexture(texture);
+
+    const Bitmap picture = stage.Screen.Look();
+    EXPECT_EQ(picture.At(270 + 45, 280 - 45)[0], 255);
+    EXPECT_EQ(picture.At(270 + 55, 280)[0], 0);
+    EXPECT_GT(picture.At(270, 480)[1], 128);
+    EXPECT_EQ(picture.At(270 + 95, 480 + 95)[1], 0);
 }
 
 TEST(CanvasDrawing, AWindowTakesAHandfulOfBatches) {
