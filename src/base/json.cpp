@@ -1,13 +1,17 @@
 #include "base/json.h"
 
+#include <vector>
+
 #include "base/error.h"
 
 namespace wardwell {
 namespace {
 
 // The parser needs no stack, but copying and writing a tree recurse, so depth is limited before a tree exists.
-void RequireDepth(std::string_view text, int maxDepth) {
-    int depth = 0;
+// So is the size of an object, each of whose keys is compared with all those before it.
+void RequireLimits(std::string_view text, int maxDepth) {
+    constexpr int MaxMembers = 20'000;
+    std::vector<int> membersByDepth;
     bool inString = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
@@ -16,9 +20,15 @@ void RequireDepth(std::string_view text, int maxDepth) {
         } else if (inString) {
             if (c == '\\') ++at;
         } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) throw JsonError("JSON nests deeper than " + std::to_string(maxDepth) + " levels");
+            membersByDepth.push_back(0);
+            if (std::ssize(membersByDepth) > maxDepth)
+                throw JsonError("JSON nests deeper than " + std::to_string(maxDepth) + " levels");
+        } else if (membersByDepth.empty()) {
+            continue;
         } else if (c == '}' || c == ']') {
-            --depth;
+            membersByDepth.pop_back();
+        } else if (c == ':' && ++membersByDepth.back() > MaxMembers) {
+            throw JsonError("A JSON object has more than " + std::to_string(MaxMembers) + " members");
         }
     }
 }
@@ -26,7 +36,7 @@ void RequireDepth(std::string_view text, int maxDepth) {
 } // namespace
 
 Json ParseJson(std::string_view text, int maxDepth) {
-    RequireDepth(text, maxDepth);
+    RequireLimits(text, maxDepth);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -167,6 +167,7 @@ TEST_F(SaveDocumentTest, ABrokenSaveFailsSayingWhatIsWrong) {
                                   {"/SaveVersion", R"("3")", "SaveVersion should be a 32-bit integer"},
                                   {"/Ticks", "9223372036854775807", "Ticks is 9223372036854775807"},
                                   {rooms, "{}", "User.RoomContainer.Rooms should be an array"},
+                                  {rooms, WriteJson(Json(5000, Json::object())), "lists 5000 rooms"},
                                   {rooms + "/1", "{}", "Can't decode room"},
                                   {rooms + "/0/CabinetConfig", R"("gone")", "'gone'"},
                                   {rooms + "/0/DeviceCount", "-1", "Rooms[0].DeviceCount is -1"},
@@ -187,6 +188,10 @@ TEST_F(SaveDocumentTest, ABrokenSaveFailsSayingWhatIsWrong) {
 
     EXPECT_THROW(Game.Load(FullSave.substr(0, FullSave.size() / 2)), JsonError);
     EXPECT_THROW(Game.Load("[]"), JsonError);
+
+    std::string wide = "{";
+    for (int key = 0; key < 100'000; ++key) wide += '"' + std::to_string(key) + "\":0,";
+    EXPECT_ERROR(Game.Load(wide + R"("Ticks":0})"), JsonError, "more than 20000 members");
 }
 
 TEST_F(SaveDocumentTest, NoSingleBadValueDoesWorseThanFailTheLoad) {

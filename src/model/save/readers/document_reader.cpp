@@ -10,7 +10,7 @@ std::string SavedObject::ReadKey(std::string_view key) const {
 }
 
 int SavedObject::ReadDeviceCount(std::string_view key) const {
-    constexpr int MaxDeviceCount = 10'000;
+    constexpr int MaxDeviceCount = 1'000;
     return static_cast<int>(ReadInRange(key, 0, MaxDeviceCount));
 }
 

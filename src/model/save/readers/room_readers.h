@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "base/format.h"
 #include "model/save/decoders/room_decoders.h"
 #include "model/save/readers/document_reader.h"
 
@@ -77,7 +78,15 @@ using RoomEntityDecoderFactory = DecoderFactory<RoomEntityDecoder_v1>;
 struct RoomContainerDecoder_v1 final : DocumentReader<IRoomContainerDecoder> {
     using DocumentReader::DocumentReader;
 
-    DecoderList<IRoomEntityDecoder> Rooms() const override { return Parts<RoomEntityDecoderFactory>("Rooms"); }
+    DecoderList<IRoomEntityDecoder> Rooms() const override {
+        // Each room may ask for many devices, so a short text could otherwise fill the memory.
+        constexpr std::size_t MaxRooms = 1'000;
+        auto rooms = Parts<RoomEntityDecoderFactory>("Rooms");
+        if (rooms.size() > MaxRooms)
+            throw ArgumentOutOfRangeError(
+                Format("{0} lists {1} rooms, more than any building holds", Data().PathOf("Rooms"), rooms.size()));
+        return rooms;
+    }
 };
 using RoomContainerDecoderFactory = DecoderFactory<RoomContainerDecoder_v1>;
 
