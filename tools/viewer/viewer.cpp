@@ -48,12 +48,13 @@ public:
         _stage.ForEachInTree([&](const SceneObject& object) {
             if (const auto* model = object.Get<ModelRenderer>(); model && model->Running()) {
                 const Vec3 size = model->Extent(glm::mat4_cast(glm::inverse(heading)) * object.WorldMatrix()).Size();
-                cell = std::max({cell, size.x, size.z, size.y * 0.8f});
+                cell = std::max({cell, size.x, size.z, size.y * 0.9f});
             }
         });
+        const float rowDepth = 1.1f / std::max(std::sin(glm::radians(_options.Pitch)), 0.2f);
         const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(exhibits.size())));
         for (std::size_t index = 0; index < exhibits.size(); ++index)
-            exhibits[index]->SetPosition(heading * Vec3(index % columns, 0, -1.5f * (index / columns)) * cell * 1.05f);
+            exhibits[index]->SetPosition(heading * Vec3(index % columns, 0, -rowDepth * (index / columns)) * cell * 1.05f);
     }
 
     void AddCamera() {

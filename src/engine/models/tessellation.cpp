@@ -123,7 +123,7 @@ private:
 
         // Sides darken towards the ground, which seats things on it at no cost per frame.
         const float nearGround = std::clamp(1 - at.y / 0.9f, 0.f, 1.f) * (1 - std::max(facing.y, 0.f));
-        return _mesh.Add(MeshVertex::Lit(at, facing, _shape.Paint * Mix({}, {0.84f, 0.85f, 0.9f}, nearGround)));
+        return _mesh.Add(MeshVertex::Lit(at, facing, _shape.Paint * Mix({}, {0.88f, 0.87f, 0.91f}, nearGround)));
     }
 
     std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(_mesh.Vertices.size()); }

@@ -7,7 +7,7 @@ namespace wardwell {
 void ParticleStyle::Read(FieldReader& read) {
     read("shape", Form)("color", Colors.front())("colors", Colors);
     read("burst", Burst)("rate", Rate)("delay", Delay)("duration", Duration)("loop", Loops);
-    read("area", Area)("direction", Direction)("spread", Spread)("flat", Flat);
+    read("area", Area)("direction", Direction)("spread", Spread);
     read("life", Life)("speed", Speed)("size", Size)("spin", Spin);
     read("gravity", Gravity)("drag", Drag)("orbit", Orbit)("grow", Grow)("fade", Fade);
     if (Colors.empty()) throw JsonError("colors: there must be one at least");

@@ -28,7 +28,7 @@ struct ParticleStyle {
     Vec3 Direction{0, 1, 0};
     /// How many degrees they may stray from the direction.
     float Spread = 30;
-    /// Keeps their motion in the XY plane, as the interface needs.
+    /// Keeps their motion in the XY plane, as a canvas needs.
     bool Flat = false;
 
     Vec2 Life{1};

@@ -26,10 +26,10 @@ struct ParticleLook {
 };
 
 /// Sends out small shapes or models, which move with its object. Its controls also reach all the particles below it.
-class Particles final : public Drawable {
+class Particles : public Drawable {
 public:
-    Particles(World& world, ModelLibrary& models, ParticleRandom& random)
-        : Drawable(world), _models(models), _random(random.Source) {}
+    Particles(World& world, ModelLibrary& models, ParticleRandom& random, ParticleStyle defaults = {})
+        : Drawable(world), _models(models), _random(random.Source), _style(std::move(defaults)) {}
 
     void Read(FieldReader& read) override;
 
@@ -45,7 +45,7 @@ public:
     /// Of this component alone.
     std::size_t Count() const { return _particles.size(); }
     ParticleLook LookOf(std::size_t index) const;
-    ParticleShape Form() const { return _style.Form; }
+    const ParticleStyle& Style() const { return _style; }
 
     void Draw(DrawList& list) override;
 

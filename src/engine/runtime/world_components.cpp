@@ -4,7 +4,7 @@
 #include "engine/animation/animator_library.h"
 #include "engine/models/model_library.h"
 #include "engine/models/model_renderer.h"
-#include "engine/particles/particles.h"
+#include "engine/particles/canvas_particles.h"
 #include "engine/templates/component_registry.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
@@ -21,6 +21,7 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<Animator>("Animator", "use");
     registry.Add<BoxCollider>("BoxCollider", "size");
     registry.Add<Camera>("Camera", "size");
+    registry.Add<CanvasParticles>("CanvasParticles");
     registry.Add<ModelRenderer>("Model", "use");
     registry.Add<Particles>("Particles");
 }

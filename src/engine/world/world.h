@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/event.h"
 #include "engine/scene/geometry.h"
 
 namespace wardwell {
@@ -16,9 +15,6 @@ class IDisplay;
 /// The cameras, drawables and colliders that are running. It needs no graphics context.
 class World {
 public:
-    /// Raised after each screen camera is drawn, for what lies over its picture.
-    Event<const Camera&> CameraDrawn;
-
     explicit World(const IDisplay& display) : _display(display) {}
 
     Vec2 ScreenSize() const;

@@ -1,5 +1,7 @@
 #include "engine/world/world_renderer.h"
 
+#include <optional>
+
 #include "engine/graphics/gl.h"
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
@@ -23,7 +25,7 @@ uniform vec3 toLight;
 uniform vec3 shadowSlope;
 out vec4 color;
 
-const vec3 shade = vec3(0.63, 0.66, 0.78);
+const vec3 shade = vec3(0.69, 0.69, 0.79);
 const vec3 sun = vec3(1.0);
 
 void main() {
@@ -35,14 +37,26 @@ void main() {
     world.xyz += shadowSlope * (position.w * scale * clamp(dot(facing, shadowSlope) * 12.0, 0.0, 1.0));
     gl_Position = viewProjection * world;
 
-    float lit = clamp(dot(facing, toLight) * 0.6 + 0.5 + normal.w * 2.0, 0.0, 1.0);
-    color = vec4(paint.rgb * mix(shade, sun, lit) * paint.a, paint.a);
+    float towardLight = dot(facing, toLight);
+    float lit = clamp(towardLight * 0.6 + 0.52 + normal.w * 2.0, 0.0, 1.0);
+    // Only a curve ever faces the light squarely, so this is the sheen of rounded plastic.
+    float sheen = max(towardLight - 0.86, 0.0) * (1.0 - normal.w);
+    color = vec4(mix(paint.rgb * mix(shade, sun, lit), sun, sheen) * paint.a, paint.a);
 })";
 
 constexpr auto WorldFragmentShader = R"(
 in vec4 color;
 out vec4 pixel;
 void main() { pixel = color; })";
+
+constexpr int ScreenSamples = 4;
+
+bool ScreenIsMultisampled() {
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples > 1;
+}
 
 void ClearSurface(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
@@ -60,6 +74,9 @@ struct WorldRenderer::Program {
     int ToLight = Code.Uniform("toLight");
     int ShadowSlope = Code.Uniform("shadowSlope");
     VertexArray Billboards = Mesh::MakeVertexArray(VertexArray::Usage::EveryFrame);
+    bool ScreenSmoothsEdges = ScreenIsMultisampled();
+    /// Where the world is drawn first when the screen would leave its edges jagged.
+    std::optional<RenderTarget> SmoothSurface;
 };
 
 WorldRenderer::WorldRenderer(World& world, Scene& scene) : _world(world), _scene(scene) {}
@@ -72,14 +89,25 @@ void WorldRenderer::Draw() {
     for (Camera* camera : _world.Cameras())
         if (camera->Target()) DrawPreview(*camera);
 
-    BindScreen(glm::ivec2(_world.ScreenSize()));
+    const glm::ivec2 size(_world.ScreenSize());
+    if (_program->ScreenSmoothsEdges) {
+        BindScreen(size);
+        DrawScreen();
+        return;
+    }
+    auto& surface = _program->SmoothSurface;
+    if (!surface || surface->Size() != size) surface.emplace(size, ScreenSamples);
+    surface->Bind();
+    DrawScreen();
+    surface->Resolve();
+    surface->CopyToScreen(size);
+}
+
+void WorldRenderer::DrawScreen() {
     const Camera* main = _world.MainCamera();
     ClearSurface(main ? main->Background() : Color{});
-    for (const Camera* camera : _world.Cameras()) {
-        if (camera->IsPreview()) continue;
-        DrawView(*camera, camera != main);
-        _world.CameraDrawn.Invoke(*camera);
-    }
+    for (const Camera* camera : _world.Cameras())
+        if (!camera->IsPreview()) DrawView(*camera, camera != main);
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {

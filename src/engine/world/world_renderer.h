@@ -30,6 +30,7 @@ public:
 private:
     struct Program;
 
+    void DrawScreen();
     void DrawPreview(Camera& camera);
     void DrawView(const Camera& camera, bool clearDepth);
     void SetLight();
