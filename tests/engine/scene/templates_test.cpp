@@ -4,7 +4,7 @@
 #include "engine/templates/instantiator.h"
 #include "engine/templates/template_fields.h"
 #include "support/base/throws.h"
-#include "support/engine/test_scene.h"
+#include "support/engine/world_stage.h"
 
 namespace wardwell {
 namespace {
@@ -26,10 +26,10 @@ struct Sign final : Component {
     void Awake() override { TwinTextAtAwake = Twin ? Twin->Text : ""; }
 };
 
-class TemplatesTest : public testing::Test, protected TestScene {
+class TemplatesTest : public testing::Test, protected WorldStage {
 protected:
     TemplatesTest() {
-        GetEngine().Components().Add<Sign>("Sign", "text");
+        Runtime.Components().Add<Sign>("Sign", "text");
         Write("UI/theme.json", R"({"colors": {"red": "#f00", "alarm": "$colors.red", "loop": "$colors.loop"},
                                    "title": {"size": 40, "tint": ["$colors.alarm", 0.5]}})");
         Write("Card.json", R"({"params": {"caption": "plain"}, "Sign": {"objects": ["Title"]},
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(TemplatesTest, IncludesTakeParametersStylesAndOverrides) {
-    const SceneObject& root = Make(R"({"layer": "WorldUi",
+    const SceneObject& root = Show(R"({"layer": "WorldUi",
         "/A": {"use": "Card", "at": [1, 2], "turn": 90, "active": false},
         "/B": {"use": "Card", "with": {"caption": "$4.99"}, "/Body/Title": {"Sign": {"size": 7}}, "/Badge": null}})");
 
@@ -55,11 +55,11 @@ TEST_F(TemplatesTest, IncludesTakeParametersStylesAndOverrides) {
     EXPECT_EQ(changed.Size, 7);
     EXPECT_EQ(changed.Tint, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(root.Find("B/Badge"), nullptr);
-    EXPECT_EQ(&changed.Injected, &Get<Instantiator>());
+    EXPECT_EQ(&changed.Injected, &Services.Resolve<Instantiator>());
 }
 
 TEST_F(TemplatesTest, ReferencesFindTheNearestObjectAndAreReadyAtAwake) {
-    SceneObject& root = Make(R"({
+    SceneObject& root = Show(R"({
         "/First": {"Sign": {"twin": "Last", "objects": [".", "..", "B/Body/Title"], "spawns": "Card"}},
         "/A": {"use": "Card"}, "/B": {"use": "Card"}, "/Last": {"Sign": "last"}})");
 
@@ -68,7 +68,9 @@ TEST_F(TemplatesTest, ReferencesFindTheNearestObjectAndAreReadyAtAwake) {
     EXPECT_THAT(first.Objects, testing::ElementsAre(&first.Object(), &root, root.Find("B/Body/Title")));
     EXPECT_EQ(root.Find("B")->Require<Sign>().Objects[0], root.Find("B/Body/Title"));
     EXPECT_EQ(first.Injected.Instantiate(first.Spawns).Name(), "Card");
-    EXPECT_ERROR(Make(R"({"Sign": {"twin": "Last"}})", &root), JsonError, "there is no object");
+
+    Write("Stranger.json", R"({"Sign": {"twin": "Last"}})");
+    EXPECT_ERROR(first.Injected.Instantiate("Stranger", &root), JsonError, "there is no object");
 }
 
 TEST_F(TemplatesTest, AFaultNamesTheFileAndThePlaceAndLeavesNothingBehind) {
@@ -97,10 +99,10 @@ TEST_F(TemplatesTest, AFaultNamesTheFileAndThePlaceAndLeavesNothingBehind) {
         {R"({"Animator": {"use": "Figure", "transitions": [{"to": "Nod", "when": "Sped > 1"}]}})", "no parameter"},
     };
     for (const auto& [json, message] : cases) {
-        EXPECT_ERROR(Make(json), JsonError, message) << json;
-        EXPECT_TRUE(GetScene().TopObjects().empty()) << json;
+        EXPECT_ERROR(Show(json), JsonError, message) << json;
+        EXPECT_TRUE(Runtime.GetScene().TopObjects().empty()) << json;
     }
-    EXPECT_EQ(Get<TemplateLibrary>().Find("Nothing"), nullptr);
+    EXPECT_EQ(Services.Resolve<TemplateLibrary>().Find("Nothing"), nullptr);
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 #include "engine/animation/animator.h"
 #include "engine/models/model_renderer.h"
 #include "engine/particles/particles.h"
-#include "support/engine/test_scene.h"
+#include "support/engine/world_stage.h"
 
 namespace wardwell {
 namespace {
 
-class AnimationTest : public testing::Test, protected TestScene {};
+class AnimationTest : public testing::Test, protected WorldStage {};
 
 TEST(Curve, IsWrittenInSeveralWays) {
     const std::tuple<const char*, float, float> cases[] = {
@@ -28,14 +28,14 @@ TEST(Curve, IsWrittenInSeveralWays) {
 }
 
 TEST_F(AnimationTest, ParametersAndTriggersChooseTheState) {
-    auto& animator = Make(R"({"Animator": {"use": "Figure", "enabled": false}})").Require<Animator>();
+    auto& animator = Show(R"({"Animator": {"use": "Figure", "enabled": false}})").Require<Animator>();
     const auto after = [&](float seconds) {
         animator.Step(seconds);
         return animator.StateName();
     };
     animator.SetFloat("Speed", 1);
     animator.SetTrigger("Fidget");
-    Frames(2);
+    Screen.Frames(2);
     EXPECT_EQ(animator.StateName(), "Idle") << "only its owner steps a disabled animator";
     EXPECT_EQ(after(0), "Walk");
 
@@ -52,7 +52,7 @@ TEST_F(AnimationTest, ParametersAndTriggersChooseTheState) {
 }
 
 TEST_F(AnimationTest, PiecesTurnAboutTheirPivotsAndObjectsMoveFromTheirRest) {
-    SceneObject& root = Make(R"({
+    SceneObject& root = Show(R"({
         "Animator": {"fade": 1, "states": {"Raised": {"ArmL.rz": -90, "/Lamp.y": 2, "/Lamp.on": 1}, "Rest": {}}},
         "/Lamp": {"at": [0, 1, 0], "active": false},
         "/Look": {"at": [0, 0, 5], "Model": {"shapes": [{"piece": "ArmR", "at": [1, 2, 0], "mirror": true, "shapes": [
@@ -65,7 +65,7 @@ TEST_F(AnimationTest, PiecesTurnAboutTheirPivotsAndObjectsMoveFromTheirRest) {
         return TransformPoint(model.PlacePieces()[shape.Piece].Matrix * shape.Matrix, Vec3(0));
     };
 
-    Frames();
+    Screen.Frames();
     EXPECT_LT(glm::distance(hand(0), Vec3(1, 1, 5)), 1e-4);
     EXPECT_LT(glm::distance(hand(1), Vec3(-2, 2, 5)), 1e-4);
     EXPECT_TRUE(lamp.ActiveSelf());
@@ -78,7 +78,7 @@ TEST_F(AnimationTest, PiecesTurnAboutTheirPivotsAndObjectsMoveFromTheirRest) {
 }
 
 TEST_F(AnimationTest, ParticlesLiveUntilTheLastOfTheirTreeHasDied) {
-    SceneObject& root = Make(R"({"Particles": {"burst": 5, "life": 0.5},
+    SceneObject& root = Show(R"({"Particles": {"burst": 5, "life": 0.5},
         "/Later": {"Particles": {"delay": 1, "rate": 10, "duration": 1, "life": 1}},
         "/Off": {"active": false, "Particles": {"rate": 1, "loop": true}}})");
     auto& particles = root.Require<Particles>();
@@ -86,19 +86,19 @@ TEST_F(AnimationTest, ParticlesLiveUntilTheLastOfTheirTreeHasDied) {
 
     particles.Play();
     EXPECT_EQ(particles.Count(), 5u);
-    Frames(45);
+    Screen.Frames(45);
     EXPECT_EQ(particles.Count(), 0u);
-    Frames(74);
+    Screen.Frames(74);
     EXPECT_NEAR(root.Find("Later")->Require<Particles>().Count(), 10, 1);
     EXPECT_TRUE(particles.IsAlive());
-    Frames(65);
+    Screen.Frames(65);
     EXPECT_FALSE(particles.IsAlive());
 
     root.Find("Off")->SetActive(true);
-    Frames(600);
+    Screen.Frames(600);
     particles.Stop();
     EXPECT_TRUE(particles.IsAlive());
-    Frames(61);
+    Screen.Frames(61);
     EXPECT_FALSE(particles.IsAlive());
 
     particles.Play();

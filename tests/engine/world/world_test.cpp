@@ -9,7 +9,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/render_texture.h"
 #include "engine/world/world_renderer.h"
-#include "support/engine/test_scene.h"
+#include "support/engine/world_stage.h"
 
 namespace wardwell {
 namespace {
@@ -17,14 +17,14 @@ namespace {
 constexpr auto AngledCamera = R"({"turn": [40, 45, 0], "Camera": {"size": 8, "background": "#000"}})";
 
 TEST(WorldTest, ATapFindsTheGroundAndTheForemostCollider) {
-    TestScene scene;
-    auto& camera = scene.Make(AngledCamera).Require<Camera>();
-    const SceneObject& boxes = scene.Make(R"({
+    WorldStage stage;
+    auto& camera = stage.Show(AngledCamera).Require<Camera>();
+    const SceneObject& boxes = stage.Show(R"({
         "/Room": {"BoxCollider": [6, 3, 6]},
         "/Bed": {"at": [1, 0, 0], "turn": 30, "BoxCollider": {"size": 1, "priority": 1}},
         "/Fence": {"at": [-3.5, 0, 0], "BoxCollider": [0.2, 1, 4]}})");
     const auto picked = [&](const Vec3& point) {
-        const BoxCollider* hit = scene.Get<World>().Pick(camera.WorldToScreen(point));
+        const BoxCollider* hit = stage.Services.Resolve<World>().Pick(camera.WorldToScreen(point));
         return hit ? hit->Object().Name() : "nothing";
     };
 
@@ -41,16 +41,16 @@ TEST(WorldTest, ATapFindsTheGroundAndTheForemostCollider) {
     EXPECT_EQ(picked({1, 0.5f, 0}), "nothing");
 }
 
-class WorldPictureTest : public testing::Test, protected TestScene {
+class WorldPictureTest : public testing::Test, protected WorldStage {
 protected:
-    WorldPictureTest() : TestScene(true) {}
+    WorldPictureTest() : WorldStage(true) {}
 
     WorldDrawCounts Draw() {
-        Frames();
-        GetEngine().Draw();
+        Screen.Frames();
+        Runtime.Draw();
         picture = ReadPixels({540, 960});
-        EXPECT_EQ(GetScene().EscapedErrors(), 0);
-        return Get<WorldRenderer>().Counts();
+        EXPECT_EQ(Runtime.GetScene().EscapedErrors(), 0);
+        return Services.Resolve<WorldRenderer>().Counts();
     }
     glm::ivec3 Pixel(const Vec2& screenPoint) const {
         const std::uint8_t* pixel = picture.At(static_cast<int>(screenPoint.x), 959 - static_cast<int>(screenPoint.y));
@@ -58,7 +58,7 @@ protected:
     }
     glm::ivec3 Seen(const Vec3& point) const { return Pixel(camera.WorldToScreen(point)); }
 
-    Camera& camera = Make(AngledCamera).Require<Camera>();
+    Camera& camera = Show(AngledCamera).Require<Camera>();
     Bitmap picture;
 };
 
@@ -66,7 +66,7 @@ TEST_F(WorldPictureTest, EveryPrimitiveShowsItsLitSideAlsoWhenMirrored) {
     for (const std::string shape : {R"("box": 1)", R"("box": 1, "round": 0.3)", R"("ball": 1)", R"("dome": 1)",
                                     R"("cylinder": 1)", R"("capsule": [1, 1.2])", R"("ring": [0.8, 0.4])",
                                     R"("floor": 1)", R"("prism": [[-1, 0.1], [1, 0.1], [1, -1], [0, -0.2], [-1, -1]])"}) {
-        SceneObject& model = Make(R"({"Model": {"color": "#f00", "shapes": [{"at": [2, 0, 0], "mirror": true, )" +
+        SceneObject& model = Show(R"({"Model": {"color": "#f00", "shapes": [{"at": [2, 0, 0], "mirror": true, )" +
                                   shape + "}]}}");
         Draw();
         EXPECT_GT(Seen({2, 0.1f, 0}).r, 215) << shape;
@@ -78,7 +78,7 @@ TEST_F(WorldPictureTest, EveryPrimitiveShowsItsLitSideAlsoWhenMirrored) {
 
 TEST_F(WorldPictureTest, TheOutermostColourWinsAndShadowsFallAwayFromTheLight) {
     Write("Post.model.json", R"({"colors": {"paint": "#f00"}, "box": [1, 3, 1], "on": 0, "color": "paint"})");
-    Make(R"({"Model": {"colors": {"paint": "#0f0"}, "shapes": [{"floor": 20}, {"use": "Post", "shadow": true}]}})");
+    Show(R"({"Model": {"colors": {"paint": "#0f0"}, "shapes": [{"floor": 20}, {"use": "Post", "shadow": true}]}})");
     Draw();
     EXPECT_EQ(Seen({0, 3, 0}), glm::ivec3(0, 255, 0));
     EXPECT_EQ(Seen({-0.8f, 0, 0.8f}), glm::ivec3(255));
@@ -86,7 +86,7 @@ TEST_F(WorldPictureTest, TheOutermostColourWinsAndShadowsFallAwayFromTheLight) {
 }
 
 TEST_F(WorldPictureTest, EdgesAreSmooth) {
-    Make(R"({"Model": {"shapes": [{"floor": 3, "turn": 10}]}})");
+    Show(R"({"Model": {"shapes": [{"floor": 3, "turn": 10}]}})");
     Draw();
     int blended = 0;
     for (int x = 0; x < 540; ++x)
@@ -95,7 +95,7 @@ TEST_F(WorldPictureTest, EdgesAreSmooth) {
 }
 
 TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
-    SceneObject& figure = Make(R"({"use": "Figure"})");
+    SceneObject& figure = Show(R"({"use": "Figure"})");
     camera.SetSize(2);
     const std::size_t closeUp = Draw().Triangles;
     camera.SetSize(30);
@@ -104,13 +104,13 @@ TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
     figure.SetPosition({40, 0, -40});
     EXPECT_EQ(Draw().DrawCalls, 0u);
 
-    Make(R"({"Model": {"shapes": [{"box": 1, "round": 0, "repeat": 100, "step": [10, 0, -10]}]}})");
+    Show(R"({"Model": {"shapes": [{"box": 1, "round": 0, "repeat": 100, "step": [10, 0, -10]}]}})");
     EXPECT_LE(Draw().Triangles, 3 * 12u);
 }
 
 TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
-    Make(R"({"layer": "UiPreview", "Model": {"color": "#f00", "shapes": [{"box": 50}]}})");
-    SceneObject& card = Make(R"({"Canvas": {}, "/View": {"Picture": {"fit": "stretch"}},
+    Show(R"({"layer": "UiPreview", "Model": {"color": "#f00", "shapes": [{"box": 50}]}})");
+    SceneObject& card = Show(R"({"Canvas": {}, "/View": {"Picture": {"fit": "stretch"}},
         "/Camera": {"turn": [30, 45, 0], "Camera": {"subject": "Target"}},
         "/Target": {"at": [9, 0, 0], "layer": "UiPreview", "Model": {"shapes": [{"ball": 0.1, "color": "#00f"}]}}})");
     const auto texture = std::make_shared<RenderTexture>(glm::ivec2(64));
@@ -132,7 +132,7 @@ TEST_F(WorldPictureTest, ParticlesShowInTheWorldAndOnACanvas) {
         R"({"Particles": {"shape": "star", "color": "#f00", "size": 2, "grow": 1, "speed": 0, "burst": 1}})",
         R"({"Canvas": {}, "/Puff": {"CanvasParticles": {"color": "#f00", "size": 60, "grow": 1, "burst": 1}}})"};
     for (const char* json : cases) {
-        SceneObject& effect = Make(json);
+        SceneObject& effect = Show(json);
         effect.GetInChildren<Particles>()->Play();
         Draw();
         EXPECT_EQ(Pixel({270, 480}).r, 255) << json;
