@@ -51,13 +51,6 @@ void main() { pixel = color; })";
 
 constexpr int ScreenSamples = 4;
 
-bool ScreenIsMultisampled() {
-    GLint samples = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_SAMPLES, &samples);
-    return samples > 1;
-}
-
 void ClearSurface(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -74,8 +67,7 @@ struct WorldRenderer::Program {
     int ToLight = Code.Uniform("toLight");
     int ShadowSlope = Code.Uniform("shadowSlope");
     VertexArray Billboards = Mesh::MakeVertexArray(VertexArray::Usage::EveryFrame);
-    bool ScreenSmoothsEdges = ScreenIsMultisampled();
-    /// Where the world is drawn first when the screen would leave its edges jagged.
+    /// Only the world is multisampled: the interface over it smooths its own edges at less cost.
     std::optional<RenderTarget> SmoothSurface;
 };
 
@@ -90,11 +82,6 @@ void WorldRenderer::Draw() {
         if (camera->Target()) DrawPreview(*camera);
 
     const glm::ivec2 size(_world.ScreenSize());
-    if (_program->ScreenSmoothsEdges) {
-        BindScreen(size);
-        DrawScreen();
-        return;
-    }
     auto& surface = _program->SmoothSurface;
     if (!surface || surface->Size() != size) surface.emplace(size, ScreenSamples);
     surface->Bind();

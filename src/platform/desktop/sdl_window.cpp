@@ -66,7 +66,7 @@ SdlWindow::SdlWindow(PixelSize size, Kind kind)
         throw Error("There is no display to open a window on. Use --headless to run without one.");
 
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") size = FitToScreen(size);
-    if (!TryOpen(size, 4) && !TryOpen(size, 0))
+    if (!TryOpen(size))
         throw Error(Format("OpenGL ES 3 is not available ({0}). Use --headless to run without it.", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), std::min(size.Width, 180), std::min(size.Height, 320));
     SDL_GL_SetSwapInterval(1);
@@ -74,7 +74,7 @@ SdlWindow::SdlWindow(PixelSize size, Kind kind)
     SDL_StopTextInput();
 }
 
-bool SdlWindow::TryOpen(PixelSize size, int samples) {
+bool SdlWindow::TryOpen(PixelSize size) {
     const DriverChatterMute mute;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -82,9 +82,6 @@ bool SdlWindow::TryOpen(PixelSize size, int samples) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    _window.reset();
     _window.reset(SDL_CreateWindow("Wardwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));

@@ -31,7 +31,7 @@ public:
     void Poll(InputQueue& input, Application& app);
 
 private:
-    bool TryOpen(PixelSize size, int samples);
+    bool TryOpen(PixelSize size);
     void ReadInput(const SDL_Event& event, InputQueue& input) const;
 
     std::optional<SdlSubsystem> _video;
