@@ -79,7 +79,7 @@ void CabinetEntity::CreateAndAddDevice() {
 
 void CabinetEntity::Recalculate() {
     for (const auto& device : _devices)
-        device->SetDoneAt(device->StartAt() > 0 ? DoneAtFor(device->StartAt()) : device->StartAt());
+        if (!device->IsFree()) device->SetDoneAt(DoneAtFor(device->StartAt()));
 }
 
 void CabinetEntity::ForcePutUnitIntoEmptyDevice(const UnitPtr& unit) {

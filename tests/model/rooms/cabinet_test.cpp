@@ -94,6 +94,8 @@ TEST_F(CabinetTest, APatientCanBeForcedThroughWithoutTimeOrPay) {
     EXPECT_EQ(Therapy().ForceToStartProcessingUnit(), patient->Id());
     EXPECT_EQ(Device().StartAt(), 0);
     EXPECT_EQ(Device().DoneAt(), 5000);
+    Therapy().Recalculate();
+    EXPECT_EQ(Device().DoneAt(), 5000) << "a treatment that starts at 0 is still scheduled";
     EXPECT_LT(patient->Movement().FinishAt, Now());
     EXPECT_ERROR(Therapy().ForcePutUnitIntoEmptyDevice(patient), Error, "There are currently no empty devices!");
 

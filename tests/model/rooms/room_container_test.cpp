@@ -111,12 +111,18 @@ struct ScriptInTickCase {
     const char* Rooms;
 };
 
+void PrintTo(const ScriptInTickCase& script, std::ostream* stream) {
+    *stream << script.Name;
+}
+
 struct ScriptInTickTest : RoomContainerTest, testing::WithParamInterface<ScriptInTickCase> {};
 
 TEST_P(ScriptInTickTest, MayChangeTheRoomsUnderTheRunningTreatment) {
     Configs.Storage->Merge(Format(
         R"({{"bonus": {{"countTreatment": {{"command": {{"all": {{"context": "global", "items": [{0}]}}}}}}}}}})",
         GetParam().Commands));
+    Configs.Storage->Merge(R"({"unitGoal": {"treatedOnce": {"nextGoalId": "walk_out",
+        "goal": {"unitGoalVisitRoom": {"goalRoomTypeIds": ["therapy_room"]}}}}})");
     Patch("cabinet", "xray_1", R"({"timeBase": 5})");
     Start();
     Add("xray_1");
@@ -148,10 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "reception nurse_1 therapy_1 parking pharmacy xray_1 "},
         ScriptInTickCase{"RefillsTheDeviceAfterAReset", R"({"resetPatients": {"context": "user"}},
                              {"bornUnitInCabinetDevice": {"context": "user", "unitTypeId": "patient",
-                                                          "cabinetTypeId": "therapy", "goalId": "therapy"}})",
+                                                          "cabinetTypeId": "therapy", "goalId": "treatedOnce"}})",
                          30, "reception nurse_1 therapy_1 parking pharmacy xray_1 "},
         ScriptInTickCase{"ResetsTheHospital", R"({"resetHospital": {"context": "user"}})", 10, ""}),
-    [](const auto& instance) { return instance.param.Name; });
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace wardwell
