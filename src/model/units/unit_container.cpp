@@ -1,6 +1,6 @@
 #include "model/units/unit_container.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 #include "base/format.h"
@@ -56,10 +56,15 @@ void UnitContainer::Tick() {
 
 void UnitContainer::FinalizeNextTick() {
     const auto previous = std::exchange(_nextTickAt, NeverTick);
+    const UnitEntity* earliest = nullptr;
     for (const auto& [id, unit] : _entities) {
-        _nextTickAt = std::min(_nextTickAt, unit->NextTickAt());
-        if (_nextTickAt <= previous) _lossTicks.Count(_nextTickAt, unit->UnitType().Key);
+        if (const auto dueAt = unit->NextTickAt(); dueAt < _nextTickAt) {
+            _nextTickAt = dueAt;
+            earliest = unit.get();
+        }
     }
+    // Counted once a step: once a unit would make any crowd of more than fifty look like a stalled clock.
+    if (earliest && _nextTickAt <= previous) _lossTicks.Count(_nextTickAt, earliest->UnitType().Key);
 }
 
 } // namespace wardwell

@@ -1,5 +1,8 @@
 #include "model/units/way_point_resolver.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/numeric.h"
 #include "model/rooms/room_container.h"
 #include "model/rooms/room_entity.h"
@@ -8,12 +11,13 @@ namespace wardwell {
 namespace {
 
 /// The slot that a way point stands for. Only the plain spelling counts: "Slot_07" is no slot.
-std::optional<std::int64_t> SlotOfWayPoint(std::string_view name) {
+std::optional<int> SlotOfWayPoint(std::string_view name) {
     constexpr std::string_view prefix = "Slot_";
     if (!name.starts_with(prefix)) return std::nullopt;
     name.remove_prefix(prefix.size());
     const auto slot = TryParseInt64(name);
-    return slot && std::to_string(*slot) == name ? slot : std::nullopt;
+    if (!slot || !std::in_range<int>(*slot) || std::to_string(*slot) != name) return std::nullopt;
+    return static_cast<int>(*slot);
 }
 
 } // namespace
@@ -27,12 +31,10 @@ const ITransition* INode::FindTransitionTo(std::string_view wayPointName) const 
 std::shared_ptr<IRoomEntity> FindRoomAtWayPoint(const RoomContainer& rooms, std::string_view wayPointName) {
     const auto slot = SlotOfWayPoint(wayPointName);
     if (!slot) return nullptr;
-    for (const auto& room : rooms.Rooms()) {
-        if (SlotIndexOf(room->Config()) == *slot) return room;
-        if (const auto* parent = dynamic_cast<const IHasSubRooms*>(room.get()))
-            for (const auto& subRoom : parent->SubRooms())
-                if (SlotIndexOf(subRoom->Config()) == *slot) return subRoom;
-    }
+    if (auto room = rooms.FindRoomInSlot(*slot)) return room;
+    for (const auto& parent : rooms.RoomsOf<IHasSubRooms>())
+        for (const auto& subRoom : parent->SubRooms())
+            if (SlotIndexOf(subRoom->Config()) == *slot) return subRoom;
     return nullptr;
 }
 

@@ -105,6 +105,20 @@ TEST(UnitContainer, AnnouncesEachBirthAndFindsUnitsById) {
     EXPECT_THROW(game.Units().AddEntity(second), DuplicateKeyError);
 }
 
+TEST(UnitContainer, ReportsAStalledClockButNotACrowd) {
+    FixtureHospital game(R"({"unitGoal": {"rest": {"goal": {"unitGoalWaitTime": {"waitTime": 100000}}}}})");
+    game.Start();
+    for (int unit = 0; unit < 100; ++unit) game.Spawn("rest");
+    game.RunBonus("openDoors");
+    game.Advance(1000);
+
+    const LogRecorder log;
+    game.Advance(60'000);
+    EXPECT_THAT(log.Lines, testing::IsEmpty());
+    for (int step = 0; step < 60; ++step) game.Units().FinalizeNextTick();
+    EXPECT_THAT(log.Lines, testing::Contains(testing::StartsWith("[EntityClock] loss 51 tick")));
+}
+
 TEST(VisitRoomBehaviour, ChoosesTheLeastBusyRoomAndTheFirstOfEquals) {
     FixtureHospital game(
         R"({"bonus": {"desk": {"command": {"addCabinet": {"context": "user", "cabinetId": "nurse_2"}}}}})");
