@@ -1,0 +1,16 @@
+"""Makes each building and its path file from one floor plan, so that walls and paths cannot disagree."""
+
+from pathlib import Path
+
+from tables.output import write_folder
+
+from .building import building_model, building_template
+from .paths import path_file
+from .plans import PLANS
+
+
+def generate(content: Path) -> None:
+    write_folder(content / "Data" / "Pathfinder", {plan.location.key: path_file(plan) for plan in PLANS})
+    buildings = {plan.location.name: building_template(plan) for plan in PLANS}
+    buildings |= {f"{plan.location.name}.model": building_model(plan) for plan in PLANS}
+    write_folder(content / "Buildings", buildings)
