@@ -23,9 +23,9 @@ struct DeviceInfo {
 };
 
 /// The device that the app runs on.
-class IDevice {
+class IHostDevice {
 public:
-    virtual ~IDevice() = default;
+    virtual ~IHostDevice() = default;
 
     virtual const DeviceInfo& Info() const = 0;
     /// Whether some network is up. Nothing is sent to find out.

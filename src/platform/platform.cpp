@@ -117,7 +117,7 @@ DeferredCalls& Platform::Deferred() { return _services->Deferred; }
 DataFolder& Platform::Data() { return _services->Data; }
 ISettingsStore& Platform::Settings() { return _services->Settings; }
 IHttpClient& Platform::Http() { return _services->Http; }
-IDevice& Platform::Device() { return _services->Device; }
+IHostDevice& Platform::Device() { return _services->Device; }
 IUrlOpener& Platform::UrlOpener() { return *_services->UrlOpener; }
 IProfiler& Platform::Profiler() { return _services->Profiler; }
 IAdMediation& Platform::Ads() { return _services->Ads; }

@@ -16,7 +16,7 @@ class IAppAnalyticsSdk;
 class IAttributionSdk;
 class IAudioDevice;
 class ICrashReporter;
-class IDevice;
+class IHostDevice;
 class IEventAnalyticsSdk;
 class IHttpClient;
 class InputQueue;
@@ -49,7 +49,7 @@ public:
     DataFolder& Data();
     ISettingsStore& Settings();
     IHttpClient& Http();
-    IDevice& Device();
+    IHostDevice& Device();
     IUrlOpener& UrlOpener();
     IProfiler& Profiler();
     IAdMediation& Ads();

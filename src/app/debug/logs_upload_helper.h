@@ -9,7 +9,7 @@
 
 namespace wardwell {
 
-class IDevice;
+class IHostDevice;
 struct DeploymentSettings;
 
 /// Sends a folder of logs to the log server as one archive.
@@ -18,7 +18,7 @@ public:
     static constexpr const char* FailedMessage = "-1";
     static constexpr int kZipCompressionLevel = 9;
 
-    LogsUploadHelper(IHttpClient& http, const IDevice& device, const DeploymentSettings& deployment)
+    LogsUploadHelper(IHttpClient& http, const IHostDevice& device, const DeploymentSettings& deployment)
         : _http(http), _device(device), _deployment(deployment) {}
 
     void Upload(const std::filesystem::path& logDirectory, const ILogsUploadService::UploadCallback& done);
@@ -27,7 +27,7 @@ private:
     HttpRequest ZipRequest(const std::filesystem::path& logDirectory) const;
 
     IHttpClient& _http;
-    const IDevice& _device;
+    const IHostDevice& _device;
     const DeploymentSettings& _deployment;
     std::vector<std::unique_ptr<HttpTransfer>> _transfers;
 };

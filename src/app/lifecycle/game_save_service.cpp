@@ -18,7 +18,7 @@ GameSaveService::GameSaveService(UpdateFrameService::IFactory& hookFactory, Game
                                  ApplicationLifecycleService& lifecycle, const IConfigManager& configManager,
                                  ParameterContainer& parameters, IAnalyticsService& analytics,
                                  GameSaveExceptionsHandlerContainer& handlersContainer,
-                                 LoadProfilerService& loadProfiler, SavedGameStore& store, const IDevice& device,
+                                 LoadProfilerService& loadProfiler, SavedGameStore& store, const IHostDevice& device,
                                  const ITimeSource& time)
     : _hookFactory(hookFactory),
       _game(game),

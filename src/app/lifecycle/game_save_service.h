@@ -14,7 +14,7 @@ class ApplicationLifecycleService;
 class GameEntity;
 class IAnalyticsService;
 class IConfigManager;
-class IDevice;
+class IHostDevice;
 class LoadProfilerService;
 class ParameterContainer;
 class SavedGameStore;
@@ -28,7 +28,7 @@ public:
     GameSaveService(UpdateFrameService::IFactory& hookFactory, GameEntity& game, ApplicationLifecycleService& lifecycle,
                     const IConfigManager& configManager, ParameterContainer& parameters, IAnalyticsService& analytics,
                     GameSaveExceptionsHandlerContainer& handlersContainer, LoadProfilerService& loadProfiler,
-                    SavedGameStore& store, const IDevice& device, const ITimeSource& time);
+                    SavedGameStore& store, const IHostDevice& device, const ITimeSource& time);
 
     void Start();
     void Dispose();
@@ -46,7 +46,7 @@ private:
     IExceptionHandlersContainer& _handlersContainer;
     LoadProfilerService& _loadProfiler;
     SavedGameStore& _store;
-    const IDevice& _device;
+    const IHostDevice& _device;
     Stopwatch _sinceSave;
     std::unique_ptr<UpdateFrameService> _hook;
     Subscription _lifecycleChanged;

@@ -7,7 +7,7 @@ namespace wardwell {
 class DataFolder;
 
 /// What a Linux desktop tells about itself.
-class DesktopDevice final : public IDevice {
+class DesktopDevice final : public IHostDevice {
 public:
     explicit DesktopDevice(const DataFolder& data);
 

@@ -6,7 +6,7 @@ namespace wardwell {
 
 class DispatchingServiceBufferBackground;
 class IConfigManager;
-class IDevice;
+class IHostDevice;
 class IHttpClient;
 class IPlayerDataProvider;
 class LoadProfilerService;
@@ -18,7 +18,7 @@ struct ContentUpdateServices {
 
     ContentUpdateServices(const IConfigManager& configManager, DispatchingServiceBufferBackground& buffer,
                           IPlayerDataProvider& player, LoadProfilerService& profiler, IHttpClient& http,
-                          const IDevice& device, const DataFolder& data)
+                          const IHostDevice& device, const DataFolder& data)
         : ConfigManager(configManager),
           Buffer(buffer),
           Player(player),
@@ -34,7 +34,7 @@ struct ContentUpdateServices {
     IPlayerDataProvider& Player;
     LoadProfilerService& Profiler;
     IHttpClient& Http;
-    const IDevice& Device;
+    const IHostDevice& Device;
     ConfigSetFolders Folders;
 };
 

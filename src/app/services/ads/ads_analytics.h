@@ -8,12 +8,12 @@
 namespace wardwell {
 
 class EventAnalyticsService;
-class IDevice;
+class IHostDevice;
 
 /// Words what happens to ads for the two analytics back ends.
 class AdsAnalytics {
 public:
-    AdsAnalytics(IAnalyticsService& analytics, EventAnalyticsService& eventAnalytics, const IDevice& device)
+    AdsAnalytics(IAnalyticsService& analytics, EventAnalyticsService& eventAnalytics, const IHostDevice& device)
         : _analytics(analytics), _eventAnalytics(eventAnalytics), _device(device) {}
 
     void ReportShowRequest(AdFormat format, const std::string& placement, bool isReady);
@@ -24,7 +24,7 @@ private:
 
     IAnalyticsService& _analytics;
     EventAnalyticsService& _eventAnalytics;
-    const IDevice& _device;
+    const IHostDevice& _device;
 };
 
 } // namespace wardwell

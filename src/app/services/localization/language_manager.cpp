@@ -10,7 +10,7 @@
 
 namespace wardwell {
 
-LanguageManager::LanguageManager(const IResources& resources, ISettingsStore& settings, const IDevice& device)
+LanguageManager::LanguageManager(const IResources& resources, ISettingsStore& settings, const IHostDevice& device)
     : _settings(settings),
       _device(device),
       _configManager(std::make_unique<ConfigManager>(std::make_shared<ConfigFileProvider>(resources), nullptr)) {

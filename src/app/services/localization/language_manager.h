@@ -10,7 +10,7 @@
 namespace wardwell {
 
 class IConfigManager;
-class IDevice;
+class IHostDevice;
 class IResources;
 class ISettingsStore;
 struct LocalizationLanguageConfig;
@@ -38,7 +38,7 @@ public:
     static constexpr const char* FallbackLanguage = "en";
     static constexpr const char* OSName = "android";
 
-    LanguageManager(const IResources& resources, ISettingsStore& settings, const IDevice& device);
+    LanguageManager(const IResources& resources, ISettingsStore& settings, const IHostDevice& device);
     ~LanguageManager() override;
 
     const LocalizationLanguageConfig& LanguageConfig() const override;
@@ -54,7 +54,7 @@ private:
     std::string KeyOfDeviceLanguage() const;
 
     ISettingsStore& _settings;
-    const IDevice& _device;
+    const IHostDevice& _device;
     std::unique_ptr<IConfigManager> _configManager;
     std::vector<const LocalizationLanguageConfig*> _supportedLanguages;
     mutable const LocalizationLanguageConfig* _languageConfig = nullptr;

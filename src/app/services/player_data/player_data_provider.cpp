@@ -23,7 +23,7 @@ std::string NewGuid() {
 
 } // namespace
 
-PlayerDataProvider::PlayerDataProvider(const IDevice& device, ISettingsStore& settings)
+PlayerDataProvider::PlayerDataProvider(const IHostDevice& device, ISettingsStore& settings)
     : _device(device.Info()), _settings(settings) {}
 
 const std::string& PlayerDataProvider::StatisticsUserId() const {

@@ -4,7 +4,7 @@
 
 namespace wardwell {
 
-class IDevice;
+class IHostDevice;
 class ISettingsStore;
 struct DeviceInfo;
 
@@ -29,7 +29,7 @@ class PlayerDataProvider final : public IPlayerDataProvider {
 public:
     static constexpr const char* StatUserIdKey = "StatUserId";
 
-    PlayerDataProvider(const IDevice& device, ISettingsStore& settings);
+    PlayerDataProvider(const IHostDevice& device, ISettingsStore& settings);
 
     const std::string& StatisticsUserId() const override;
     const std::string& SessionId() const override;

@@ -13,7 +13,7 @@ namespace wardwell {
 /// Answers from the platform and the engine what the headless game asks of the world around it.
 class ModelSurroundings final : public IUtcClock, public IPlatformIdentity, public IFrameSource {
 public:
-    ModelSurroundings(const ITimeSource& time, const IDevice& device, const Scene& scene,
+    ModelSurroundings(const ITimeSource& time, const IHostDevice& device, const Scene& scene,
                       UpdateFrameService::IFactory& hookFactory)
         : _time(time), _device(device), _scene(scene), _hookFactory(hookFactory) {}
 
@@ -33,7 +33,7 @@ public:
 
 private:
     const ITimeSource& _time;
-    const IDevice& _device;
+    const IHostDevice& _device;
     const Scene& _scene;
     UpdateFrameService::IFactory& _hookFactory;
 };
