@@ -7,6 +7,7 @@ from tables import catalogue
 
 from .geometry import Rect, moved
 from .layouts import Parking
+from .plan import Prop
 
 LOW_WALL, HIGH_WALL = 0.7, 2
 # The camera's own background, which needs no floor.
@@ -43,7 +44,7 @@ def wall_shapes(wall, palette):
             yield box(Rect.around(centre, (1.2, 0.24) if runs_east else (0.24, 1.2)), 0.95, 1.7, GLASS)
 
 
-def street_shapes(centre):
+def street_shapes(centre, palette):
     def paint(place, size, count, step):
         return floor(Rect.around(moved(place, centre), size), PAINT, 2, repeat=count, step=at(step))
 
@@ -52,6 +53,13 @@ def street_shapes(centre):
     yield floor(Parking.asphalt.moved(centre), ASPHALT, 1)
     yield paint((road.west, road.centre[1]), (2, 0.18), int(road.size[0] / 4), (4, 0))
     yield paint((0, 6.4), (2.6, 0.35), 5, (0, 0.68))
+    for island in Parking.islands:
+        yield floor(island.moved(centre), PAINT, 2, round=1)
+        yield floor(island.grown(-0.18).moved(centre), palette.ground, 3, round=0.85)
+        yield prop_shape(Prop("Bush", moved(island.centre, centre), colors={"leaves": palette.leaves[0]}), palette)
+    west, east, north = Parking.west_lane, Parking.east_lane, Parking.north_lane
+    for place, turn in [((west, -3), 0), ((west, 4), 0), ((-7, north), 90), ((7, north), 90), ((east, 4), 180), ((east, -3), 180)]:
+        yield prop_shape(Prop("LaneArrow", moved(place, centre), turn), palette)
 
 
 def hall_shapes(hall, palette):
@@ -95,7 +103,7 @@ def tree_shapes(plan):
 def building_model(plan):
     palette = plan.palette
     shapes = [floor(grounds(plan).grown(70), palette.ground, 0)] if palette.ground != GRASS else []
-    shapes += street_shapes(plan.rooms["parking"])
+    shapes += street_shapes(plan.rooms["parking"], palette)
     shapes += [floor(rect, palette.paving, 1) for rect in plan.paving]
     shapes += [shape for hall in plan.halls for shape in hall_shapes(hall, palette)]
     shapes += [{"use": "Models/Scenery/EmptyRoom", "at": at(plan.rooms[d.key])} for d in plan.departments[1:]]

@@ -49,6 +49,7 @@ class Parking:
     """Two rows of lots that cars drive through, ringed by lanes, with the road to the south."""
 
     asphalt = Rect(-15, -6, 15, 9.5)
+    islands = [Rect(-10.8, 2, -7.4, 6), Rect(-10.8, -6, -7.4, -2), Rect(7.4, -6, 10.8, -2.3)]
     road = Rect(-70, -12, 90, -6)
     west_lane, east_lane, north_lane, road_lane = -13, 13, 7.75, -10.4
     road_start, road_end = (-42, road_lane), (46, road_lane)
