@@ -43,11 +43,10 @@ TEST(Analytics, LogsTheCrashEndpointWithoutItsKey) {
 
 TEST(LoadProfiler, ReportsEachStageOnceAndNamesTheOverdueOnes) {
     constexpr std::array<std::string_view, 1> Slow{"slow"};
-    TestGame game;
+    TestGame game({}, [&](TestGame& starting) { starting.Get<LoadProfilerService>().AddRefBranch(Slow); });
     game.Launch();
     auto& profiler = game.Get<LoadProfilerService>();
     const auto reports = [&](const std::string& tag) { return game.Outside().ReportedEvents("tech_funnel_" + tag); };
-    profiler.AddRefBranch(Slow);
     game.Play(21s);
     EXPECT_EQ(reports("create").at(0).at("step_id"), 0);
     EXPECT_EQ(reports("clock_service ").size(), 1u);
