@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <map>
 
 #include "base/json.h"
 #include "config/config_audit.h"
 #include "config/configs.h"
-#include "support/base/paths.h"
 #include "support/base/test_configs.h"
 
 namespace wardwell {
@@ -18,10 +16,9 @@ constexpr std::string_view TablesFolder = "content/Data/Configs/common";
 
 std::map<std::string, Json> ShippedFiles() {
     std::map<std::string, Json> files;
-    for (const auto& entry : std::filesystem::directory_iterator(SourcePath(TablesFolder))) {
-        const std::string name = entry.path().stem();
-        files[name] = ParseJson(SourceFolderStorage(TablesFolder)->ReadTextFile(name).value());
-    }
+    MemoryConfigStorage storage;
+    storage.AddFolder(TablesFolder);
+    for (const auto& [name, text] : storage.Files) files[name] = ParseJson(text.value());
     return files;
 }
 

@@ -11,7 +11,7 @@ DESK_SECONDS = 5
 DESK_SPEED_STEP = 0.1
 DESK_SPEED_LEVELS = 10
 
-PARKING_PRICES = [0, 2_500, 1_000_000, 60_000_000, 2 * 10**9]
+PARKING_PRICES = [0, 3_000, 700_000, 60_000_000, 2 * 10**9]
 
 PHARMACY_SECONDS = (45, 75)
 PHARMACY_PERCENT = 15
@@ -20,15 +20,15 @@ AMBULANCE_BAY = "ambulance_parking_cab"
 AMBULANCE_FEE = 150
 
 # The price of each research level from the second on; each adds a percentage to all fees.
-RESEARCH_PRICES = {2: 6_000, 3: 600_000, 4: 15_000_000, 5: 4 * 10**9}
+RESEARCH_PRICES = {2: 8_000, 3: 500_000, 4: 8_000_000, 5: 4 * 10**9}
 RESEARCH_PERCENT = 10
 
 # A campaign is finished in three steps, and then brings more patients a minute.
 CAMPAIGNS = 9
 CAMPAIGN_STEPS = 3
 CAMPAIGN_ARRIVALS = 2
-MARKETING_COST = 12
-MARKETING_GROWTH = 2.0
+MARKETING_COST = 20
+MARKETING_GROWTH = 1.9
 
 
 def campaign_level(campaigns):

@@ -48,6 +48,11 @@ def say(dialog):
     return User.showDialog(dialogId=dialog)
 
 
+def suggested(task, dialog):
+    """A stage that opens with a dialog, unless the player has gone ahead and done its task already."""
+    return Stage(task, on_start=when(none_of(task.condition), say(dialog)))
+
+
 def focus(target, zoom=ROOM_ZOOM):
     return Camera.cameraFocusOnTarget(cameraTargetId=target, zoom=zoom)
 
@@ -55,7 +60,7 @@ def focus(target, zoom=ROOM_ZOOM):
 STAGES = [
     Stage(level(CHECKUP, 6), devices(CHECKUP, 2)),
     Stage(level(CHECKUP, 10), pharmacy(1, coins(80)), cures(5, coins(60))),
-    Stage(build(XRAY), on_start=say("new_department")),
+    suggested(build(XRAY), "new_department"),
     Stage(level(XRAY, 5), desk_speed(2, 60), campaign(1)),
     Stage(
         ambulance(1, gold(5)),
@@ -67,10 +72,14 @@ STAGES = [
     Stage(nurses(2), campaign(2), parking(2)),
     Stage(research(RESEARCHED[2]), level(XRAY, 25), speed(XRAY, 4), on_start=say("first_research")),
     Stage(devices(CHECKUP, 3), doctor(XRAY), pharmacy(3, gold(5))),
-    Stage(level(CHECKUP, 45), level(XRAY, 35), devices(XRAY, 3)),
-    Stage(move(TOWN), on_start=say("town_invitation")),
-    Stage(build(DENTAL), campaign(3)),
-    Stage(level(DENTAL, 10), devices(DENTAL, 2), level(CHECKUP, 60)),
+    Stage(level(CHECKUP, 40), level(XRAY, 32), devices(XRAY, 3)),
+    Stage(campaign(3), desk_speed(6, 1_200), cures(50, gold(5))),
+    Stage(level(CHECKUP, 50), level(XRAY, 38), speed(CHECKUP, 8)),
+    Stage(level(XRAY, 44), speed(XRAY, 7), ambulance(3, gold(5))),
+    Stage(level(CHECKUP, 60), devices(CHECKUP, 4)),
+    suggested(move(TOWN), "town_invitation"),
+    Stage(build(DENTAL)),
+    Stage(level(DENTAL, 10), devices(DENTAL, 2), level(XRAY, 50)),
     Stage(level(DENTAL, 25), doctor(DENTAL), campaign(4), on_start=Global.tryShowRateUsPopup(showReason="town")),
     Stage(nurses(3), research(RESEARCHED[3]), speed(DENTAL, 5)),
     Stage(level(XRAY, 60), devices(DENTAL, 3), parking(3)),
@@ -78,9 +87,13 @@ STAGES = [
     Stage(level(HEART, 15), devices(HEART, 2), level(DENTAL, 45)),
     Stage(level(HEART, 25), doctor(HEART), campaign(6)),
     Stage(research(RESEARCHED[4]), devices(HEART, 3), speed(HEART, 5)),
-    Stage(level(DENTAL, 60), level(HEART, 40), cures(200, gold(15))),
-    Stage(move(CITY), on_start=say("city_invitation")),
-    Stage(build(SURGERY), campaign(7), parking(4)),
+    Stage(level(HEART, 34), level(CHECKUP, 80), cures(200, gold(15))),
+    Stage(level(DENTAL, 60), speed(HEART, 7), pharmacy(10, gold(15))),
+    Stage(level(HEART, 40), level(XRAY, 80), devices(DENTAL, 4)),
+    Stage(level(HEART, 45), campaign(7), ambulance(10, gold(20))),
+    Stage(level(HEART, 48), level(DENTAL, 66), speed(HEART, 8)),
+    suggested(move(CITY), "city_invitation"),
+    Stage(build(SURGERY), parking(4)),
     Stage(level(SURGERY, 15), devices(SURGERY, 2), level(HEART, 60)),
     Stage(level(SURGERY, 25), doctor(SURGERY), devices(SURGERY, 3)),
     Stage(build(BRAIN), campaign(8), speed(SURGERY, 5)),

@@ -98,7 +98,7 @@ def write_constant(book):
         welcomeNoAdsSkillId="no_ads",
         minOfflineMinutes=2,
         maxOfflineMinutes=120,
-        offlineBonusDivider=3,
+        offlineBonusDivider=2,
         tripleWelcomeBonusPrice=gold(20),
         openLocationWindowTriggerId=book.trigger("open_locations", True),
         openManagementWindowTriggerId=book.trigger("open_management", True),

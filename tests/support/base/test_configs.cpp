@@ -45,6 +45,13 @@ void MemoryConfigStorage::Merge(std::string_view files) {
     }
 }
 
+void MemoryConfigStorage::AddFolder(std::string_view folder) {
+    for (const auto& file : std::filesystem::directory_iterator(SourcePath(folder))) {
+        const std::string name = file.path().stem();
+        Files[name] = SourceFolderStorage(folder)->ReadTextFile(name);
+    }
+}
+
 std::optional<std::string> MemoryConfigStorage::ReadTextFile(const std::string& name) const {
     ++Reads;
     const auto found = Files.find(name);

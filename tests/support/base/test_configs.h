@@ -18,6 +18,8 @@ public:
     /// Adds rows to tables and members to single objects, replacing those of the same key.
     /// A row that has no "key" member gets its table key as one.
     void Merge(std::string_view files);
+    /// Takes in every file of a folder below the source tree's root.
+    void AddFolder(std::string_view folder);
     std::optional<std::string> ReadTextFile(const std::string& name) const override;
 
     /// The text of each file, for tests that need it malformed or (with no value) missing.

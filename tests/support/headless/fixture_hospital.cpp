@@ -1,6 +1,5 @@
 #include "support/headless/fixture_hospital.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "base/json.h"
@@ -11,7 +10,6 @@
 #include "model/rooms/cabinet_entity.h"
 #include "model/rooms/room_container.h"
 #include "model/wallet/wallet.h"
-#include "support/base/paths.h"
 #include "support/headless/fixture_way_points.h"
 
 namespace wardwell {
@@ -21,12 +19,7 @@ FixtureHospital::FixtureHospital(std::string_view tables, std::function<void(Con
           container.Bind<FixtureWayPoints, IWayPointResolver>();
           if (wiring) wiring(container);
       }) {
-    constexpr std::string_view folder = "tests/support/headless/hospital";
-    const auto files = SourceFolderStorage(folder);
-    for (const auto& file : std::filesystem::directory_iterator(SourcePath(folder))) {
-        const std::string name = file.path().stem();
-        Configs.Storage->Files[name] = files->ReadTextFile(name);
-    }
+    Configs.Storage->AddFolder("tests/support/headless/hospital");
     Configs.Storage->Merge(tables);
 }
 

@@ -30,6 +30,11 @@ public:
     /// Adds a path, and its ends where they are new.
     void Connect(const std::string& from, const std::string& to, std::int64_t distance);
 
+    /// Makes every path this many times as long.
+    void Stretch(int factor) {
+        for (auto& path : _paths) path.Length *= factor;
+    }
+
     const INode* Resolve(std::int32_t wayPointId) const override;
     std::shared_ptr<IRoomEntity> FindRoom(std::string_view wayPointName) const override;
     const INode& ResolveByName(std::string_view wayPointName) const override { return *_byName.At(wayPointName); }
