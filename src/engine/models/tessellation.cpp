@@ -13,7 +13,7 @@ namespace {
 
 constexpr float QuarterTurn = glm::half_pi<float>();
 constexpr float SmallestShapePixels = 1.2f;
-constexpr float SmallestRoundPixels = 1.1f;
+constexpr float SmallestRoundPixels = 1.5f;
 constexpr float ShadowBlur = 0.09f;
 constexpr Color ShadowPaint{0.1f, 0.14f, 0.32f, 0.2f};
 
@@ -96,18 +96,23 @@ public:
         if (std::max({size.x, size.y, size.z}) * _pixels < SmallestShapePixels) return;
         if (glm::determinant(_shape.Matrix) == 0) return;
         switch (_shape.Kind) {
-            case Shape::Form::Box: return BuildBox();
-            case Shape::Form::Prism: return BuildPrism();
-            case Shape::Form::Floor: return BuildFloor();
-            case Shape::Form::Shadow: return BuildShadow();
-            default: return Revolve(Profile());
+            case Shape::Form::Box:
+                return BuildBox();
+            case Shape::Form::Prism:
+                return BuildPrism();
+            case Shape::Form::Floor:
+                return BuildFloor();
+            case Shape::Form::Shadow:
+                return BuildShadow();
+            default:
+                return Revolve(Profile());
         }
     }
 
 private:
-    /// The sides of a polygon that stays within about half a pixel of a circle.
+    /// The sides of a polygon that stays within a pixel of a circle.
     int Sides(float radius) const {
-        return std::clamp(static_cast<int>(std::lround(2.9f * std::sqrt(radius * _pixels))), 4, 36);
+        return std::clamp(static_cast<int>(std::lround(2.6f * std::sqrt(radius * _pixels))), 4, 36);
     }
     int QuarterSteps(float radius) const { return (Sides(radius) + 1) / 4; }
     /// An edge too fine to show is left sharp.
@@ -235,14 +240,16 @@ private:
         for (const float face : {-1.f, 1.f}) {
             const std::uint32_t first = NextVertex();
             for (const Vec2& point : points) Vertex({point, face * _half.z}, {0, 0, face});
-            for (const auto& corner : triangles) _mesh.AddTriangle(first + corner.x, first + corner.y, first + corner.z);
+            for (const auto& corner : triangles)
+                _mesh.AddTriangle(first + corner.x, first + corner.y, first + corner.z);
         }
         for (std::size_t index = 0; index < points.size(); ++index) {
             const Vec2& from = points[index];
             const Vec2& to = points[(index + 1) % points.size()];
             if (from == to) continue;
             const std::uint32_t first = NextVertex();
-            for (const Vec3& corner : {Vec3(from, -_half.z), Vec3(to, -_half.z), Vec3(to, _half.z), Vec3(from, _half.z)})
+            for (const Vec3& corner :
+                 {Vec3(from, -_half.z), Vec3(to, -_half.z), Vec3(to, _half.z), Vec3(from, _half.z)})
                 Vertex(corner, Vec3(to.y - from.y, from.x - to.x, 0) * winding);
             Fan(first, 4);
         }
@@ -278,7 +285,8 @@ private:
         // Wound by hand and all kept: a triangle that has no area yet gets one when the shadow is drawn out.
         const bool mirrored = glm::determinant(_shape.Matrix) < 0;
         const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-            _mesh.Indices.insert(_mesh.Indices.end(), {first + a, first + (mirrored ? b : c), first + (mirrored ? c : b)});
+            _mesh.Indices.insert(_mesh.Indices.end(),
+                                 {first + a, first + (mirrored ? b : c), first + (mirrored ? c : b)});
         };
         for (std::uint32_t step = 0; step < size; ++step) {
             const std::uint32_t next = (step + 1) % size;
