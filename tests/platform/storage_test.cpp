@@ -125,7 +125,8 @@ TEST_F(Storage, ResourcesStayInsideTheContent) {
 
     EXPECT_EQ(resources.Read("UI/v1.2/Card", ".json"), "card");
     EXPECT_THAT(resources.List("", ".json"), testing::ElementsAre("UI/v1.2/Card"));
-    for (const std::string path : {"UI/Card", "../secret", "UI/../../secret", (Folder.Path() / "secret").c_str()})
+    const auto absolute = Folder.Path() / "secret";
+    for (const char* path : {"UI/Card", "../secret", "UI/../../secret", absolute.c_str()})
         EXPECT_FALSE(resources.Read(path, ".json")) << path;
 }
 

@@ -13,6 +13,13 @@
 #include "platform/application.h"
 #include "platform/input_queue.h"
 
+#ifdef WARDWELL_SANITIZE
+// Keeps the graphics driver loaded: once it is gone, what its globals hold looks leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace wardwell {
 
 namespace {
