@@ -74,7 +74,7 @@ def write_reception(book):
     service_type(book, "reception", lineLength=DESK_LINE, maxTimerUpgrades=DESK_SPEED_LEVELS, **boost)
     for desk, (nurse, price, cost) in zip(DESKS, NURSES, strict=True):
         speed = work_time(DESK_SECONDS, cost, DESK_SPEED_STEP)
-        device = book.resource("Devices/NurseDesk")
+        device = book.resource(f"Devices/NurseDesk{nurse.title()}")
         service_cabinet(book, desk, "reception", desk, "NurseDesk", deviceResourceId=device, **speed)
         book.add(
             "receptionRoom",
