@@ -24,6 +24,8 @@ struct LaunchOptions {
     bool Headless = false;
     /// When set, time is simulated and the game closes after that many frames.
     std::optional<std::int64_t> Frames;
+    /// Whether the date follows the simulated time too. Not for a real save, which would be dated in the future.
+    bool SimulatesCalendar = false;
     std::optional<std::uint64_t> Seed;
     std::filesystem::path Screenshot;
     bool Dev = false;

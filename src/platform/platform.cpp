@@ -31,6 +31,20 @@ std::unique_ptr<SimulatedTime> SimulationFor(const LaunchOptions& options, const
                                            std::chrono::round<std::chrono::minutes>(offset));
 }
 
+/// Takes the passing of time from one source and the date from another.
+class SplitTime final : public ITimeSource {
+public:
+    SplitTime(const ITimeSource& passing, const ITimeSource& calendar) : _passing(passing), _calendar(calendar) {}
+
+    std::chrono::nanoseconds Monotonic() const override { return _passing.Monotonic(); }
+    UtcTime UtcNow() const override { return _calendar.UtcNow(); }
+    LocalTime LocalNow() const override { return _calendar.LocalNow(); }
+
+private:
+    const ITimeSource& _passing;
+    const ITimeSource& _calendar;
+};
+
 std::unique_ptr<SdlWindow> WindowFor(const LaunchOptions& options) {
     if (!options.Headless) return std::make_unique<SdlWindow>(options.Size, SdlWindow::Kind::OnScreen);
     if (!options.Screenshot.empty()) return std::make_unique<SdlWindow>(options.Size, SdlWindow::Kind::OffScreen);
@@ -59,7 +73,8 @@ struct Platform::Services {
     FolderResources Resources{FindContentFolder(Options.ContentDir)};
     SystemTime RealTime;
     std::unique_ptr<SimulatedTime> Simulation = SimulationFor(Options, RealTime);
-    ITimeSource& Time = Simulation ? static_cast<ITimeSource&>(*Simulation) : RealTime;
+    ITimeSource& Passing = Simulation ? static_cast<ITimeSource&>(*Simulation) : RealTime;
+    SplitTime Time{Passing, Options.SimulatesCalendar ? Passing : RealTime};
     DeferredCalls Deferred{Time};
 
     DataFolder Data{Options.DataDir.empty() ? DefaultDataFolder() : Options.DataDir};

@@ -43,7 +43,7 @@ public:
     IAudioDevice& Audio();
     IResources& Resources();
     ITimeSource& Time();
-    /// The same clocks as `Time` in a run of a fixed number of frames, otherwise null.
+    /// What drives `Time` in a run of a fixed number of frames, otherwise null.
     SimulatedTime* Simulation();
     DeferredCalls& Deferred();
     DataFolder& Data();

@@ -16,6 +16,7 @@ LaunchOptions LaunchOptionsFor(const TestPlatformOptions& test, const std::files
             .Size = test.Size,
             .Headless = true,
             .Frames = 0,
+            .SimulatesCalendar = true,
             .Seed = test.Seed,
             .Screenshot = test.Graphics ? temp / "screenshot.png" : "",
             .Dev = test.Dev};
