@@ -21,9 +21,12 @@ std::vector<std::string> FolderResources::List(std::string_view folder, std::str
     std::vector<std::string> paths;
     if (!StaysInsideFolder(folder)) return paths;
     std::error_code absent;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(_root / folder, absent))
-        if (entry.is_regular_file() && entry.path().extension() == extension)
-            paths.push_back(entry.path().lexically_relative(_root).replace_extension().generic_string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_root / folder, absent)) {
+        // An extension may have several parts, as ".model.json" has.
+        const std::string file = entry.path().lexically_relative(_root).generic_string();
+        if (entry.is_regular_file() && file.ends_with(extension))
+            paths.push_back(file.substr(0, file.size() - extension.size()));
+    }
     std::ranges::sort(paths);
     return paths;
 }

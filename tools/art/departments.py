@@ -1,18 +1,19 @@
 """The treatment rooms. All share one plan: devices along the north, an aisle, and the doctor's desk beside the line."""
 
+from floorplans.layouts import Department
 from tables.catalogue import DEPARTMENTS
 
 from .devices import COLORS, TIERS, Finish, model_brain, ribs, toothbrush
 from .emblems import *
 from .furniture import *
-from .people import employee
+from .people import ASSISTANTS, employee
 from .shapes import *
 
-WIDTH, DEPTH = 9, 7
-PLACES = [(x, 1.8) for x in (-3.3, -1.1, 1.1, 3.3)]
+WIDTH, DEPTH = Department.size
+PLACES = [(way_in[-1][0], 1.8) for way_in, _ in Department.devices]
 # Between the devices and against the north wall there is room for something tall.
 BACK = 3.15
-EMBLEMS = {"checkup": CROSS, "xray": BONE, "dental": TOOTH, "heart": HEART, "surgery": SCALPEL, "brain": BRAIN}
+EMBLEMS = {"checkup": CROSS, "xray": BONE, "dental": TOOTH, "heart": HEART, "surgery": SCISSORS, "brain": BRAIN}
 
 
 def on_pedestal(finish, figure, height):
@@ -63,17 +64,25 @@ def trademarks(key, finish):
 
 
 def flooring(key, finish):
+    """Boards, then tiles, then a carpet with stars."""
     color, tier = finish.color, finish.tier
-    ground = pale(color, (0.62, 0.66, 0.4)[tier - 1])
-    mat = pale(color, (0.45, 0.3, 0.78)[tier - 1])
-    runner = [floor((8.4, 1.9), GOLD, z=-0.6, layer=1, round=0.5), floor((8.2, 1.7), deep(color, 0.3), z=-0.6, layer=2, round=0.42),
-              *[painted(STAR, GOLD, 0.5, x, -0.6) for x in (-3.2, -1.8, 1.8, 3.2)]]
+    ground = pale(color, (0.5, 0.5, 0.36)[tier - 1])
+    mat = pale(color, 0.84)
+    disc = floor((1.9, 1.9), color, z=-0.65, layer=2, round=1)
+    pattern = [
+        [floor((WIDTH, 0.5), pale(color, 0.58), z=0.25 - DEPTH / 2, layer=1, repeat=DEPTH, step=(0, 0, 1)), disc],
+        [tiles(WIDTH, DEPTH, pale(color, 0.68)), disc],
+        [floor((8.4, 1.8), GOLD, z=-0.62, layer=1, round=0.5), floor((8.2, 1.6), deep(color, 0.22), z=-0.62, layer=2, round=0.42),
+         *[painted(STAR, GOLD, 0.55, x, -0.62) for x in (-3.2, -1.8, 1.8, 3.2)]],
+    ][tier - 1]
     return group(
         floor((WIDTH, DEPTH), ground),
-        tier == 2 and tiles(WIDTH, DEPTH, pale(color, 0.8)),
+        *pattern,
         *[floor((1.84, 2.8), mat, x, z, layer=2, round=0.3) for x, z in PLACES],
-        *(runner if tier == 3 else [floor((1.9, 1.9), color if tier == 2 else mat, z=-0.65, layer=2, round=1)]),
+        *[painted(CROSS, ground, 0.6, x, z) for x, z in PLACES],
         painted(EMBLEMS[key], WHITE, 1.3, 0, -0.62),
+        *standing_spots(Department.line, GOLD if tier == 3 else mat),
+        painted(ARROW, mat, 0.8, 3.4, -2.2, turn=180),
     )
 
 
@@ -90,7 +99,7 @@ def furnishing(key, finish):
         put(backdrop, 0, BACK),
         put(left, -2.2, BACK),
         put(right, 2.2, BACK),
-        *[plant(x, 0.75, finish.trim, 0.8) for x in (-2.2, 2.2) if tier == 3],
+        tier == 3 and put(rope_barrier(2.7), -0.9, -3.05),
     )
 
 
@@ -111,7 +120,7 @@ def room(department, tier, model):
         **cabinet(PLACES),
         "Model": model,
         "/Doctor": employee(doctor, "Type" if tier > 1 else "Explain", 1.4, -1.85),
-        **({"/Assistant": employee("Intern", "Explain", 0, 0.8, turn=215)} if tier > 1 else {}),
+        **({"/Assistant": employee(ASSISTANTS[department.slot % len(ASSISTANTS)], "Explain", 0, 0.8, turn=215)} if tier > 1 else {}),
     }
 
 

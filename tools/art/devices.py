@@ -31,7 +31,7 @@ MOTIONS = {
             "Roll.rz": {"rise": 720},
             "Lift.y": {"wave": 0.13},
             "Slide.z": {"wave": 0.3},
-            "Belt.z": {"rise": 0.4, "cycles": 8},
+            "Belt.z": {"keys": [0, 0.4], "ease": "linear", "cycles": 8},
             "Beat.s": {"keys": [1, 1.3, 1.05, 1.2, 1, 1], "cycles": 3},
             "ReachR.rz": {"base": 14, "wave": 9, "cycles": 5},
             "ReachL.rz": {"base": -14, "wave": 9, "cycles": 4},
@@ -50,7 +50,7 @@ class Finish:
 
     @property
     def body(self):
-        return (WOOD, WHITE, deep(self.color, 0.72))[self.tier - 1]
+        return (WOOD, WHITE, mix(self.color, "#3b4a8c", 0.8))[self.tier - 1]
 
     @property
     def trim(self):
@@ -144,7 +144,7 @@ def xray(finish):
                   slab((1.3, 0.1, 0.08), finish.trim, at=(0, 0, 0.05)), at=(0, 0.62, -0.1))
     return Posture("Pose", (0, 0.18, 0.35)), [
         group(box((1.4, 0.18, 1.5), finish.body, on=(0, 0, 0.2), round=0.08), box((1.3, height, 0.3), finish.body, on=(0, 0, 0.95), round=0.12), shadow=True),
-        box((0.8, 0.1, 0.4), finish.color, on=(0, 0, -0.75)),
+        box((0.8, 0.13, 0.4), finish.color, on=(0, 0, -0.75)),
         box((1.0, height - 0.6, 0.06), finish.color, on=(0, 0.3, 0.79)),
         lit(slab((0.88, height - 0.72, 0.02), "#d5f6ff", on=(0, 0.36, 0.75))),
         capsule((0.14, 1.15), finish.trim, on=(0.64, 0.05, -0.05), mirror=True),
@@ -162,11 +162,12 @@ def toothbrush(color):
 
 
 def dental(finish):
+    leather = "#5fd3cf"
     chair = group(
         cylinder((0.8, 0.42), finish.body, on=0, taper=0.65),
-        box((0.86, 0.22, 0.8), finish.color, on=(0, 0.38, -0.15), round=0.1),
-        box((0.76, 0.16, 0.6), finish.color, at=(0, 0.38, -0.74), round=0.08, turn=(-25, 0, 0)),
-        box((0.86, 1.25, 0.2), finish.color, on=(0, 0.46, 0.14), round=0.1, turn=(42, 0, 0)),
+        box((0.86, 0.22, 0.8), leather, on=(0, 0.38, -0.15), round=0.1),
+        box((0.76, 0.16, 0.6), leather, at=(0, 0.38, -0.74), round=0.08, turn=(-25, 0, 0)),
+        box((0.86, 1.25, 0.2), leather, on=(0, 0.46, 0.14), round=0.1, turn=(42, 0, 0)),
         box((0.5, 0.3, 0.12), WHITE, at=(0, 1.28, 0.74), round=0.06, turn=(42, 0, 0)),
         box((0.14, 0.12, 0.6), finish.casing, at=(0.48, 0.72, -0.05), mirror=True),
         shadow=True,
@@ -178,7 +179,7 @@ def dental(finish):
         robot_arm(finish, "ReachR", 0.68, 0.15, cone((0.12, 0.22), STEEL, on=0)),
         put(basin, -0.62, -0.6),
         finish.tier > 1 and robot_arm(finish, "ReachR", -0.68, 0.3, box((0.18, 0.2, 0.14), NEON)),
-        finish.tier > 2 and put(piece("Spin", emblem(TOOTH, WHITE, 0.55, 0.16, glow=True)), 0, 1.2, 2.6),
+        finish.tier > 2 and put(group(stand(1.3, GOLD), piece("Spin", emblem(TOOTH, WHITE, 0.5, 0.16), at=(0, 1.5, 0))), -0.55, 1.05),
     ]
 
 
@@ -198,7 +199,7 @@ def heart(finish):
         put(group(stand(1.6, finish.trim), screen(0.7 + 0.2 * finish.tier, 0.62 + 0.1 * finish.tier, beating, frame=finish.casing, at=(0, 1.75, -0.08))), 0, 1.2),
         finish.tier > 1 and box((1.1, 0.12, 0.26), finish.color, at=(0, 0.88, -0.84)),
         finish.tier > 1 and group(capsule((0.3, 1.1), finish.color, on=0), rod((0.32, 0.16), WHITE, on=(0, 0.6, 0)), at=(0.58, 0, 1.1), mirror=True),
-        finish.tier > 2 and put(piece("Spin", group(emblem(HEART, GOLD, 0.3, 0.08, at=(0, 0, 0.6)), repeat=4, around=90, glow=True)), 0, 1.1, 2.45),
+        finish.tier > 2 and put(piece("Spin", emblem(HEART, GOLD, 0.5, 0.14)), 0, 1.25, 2.4),
     ]
 
 
@@ -211,7 +212,7 @@ def surgery(finish):
         put(drip(), -0.55, 1.0),
         robot_arm(finish, "ReachR", 0.68, -0.2, blade),
         finish.tier > 1 and robot_arm(finish, "ReachR", -0.68, -0.35, blade),
-        finish.tier > 2 and put(monitor(1.0, piece("Beat", emblem(PULSE, NEON, 0.45)), frame=GOLD), 0.6, 0.8, scale=0.85),
+        finish.tier > 2 and put(monitor(1.35, piece("Beat", emblem(PULSE, NEON, 0.45)), frame=GOLD), 0.68, 0.55, scale=0.85, turn=30),
     ]
 
 

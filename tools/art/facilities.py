@@ -1,5 +1,6 @@
 """The rooms that treat nobody: reception, pharmacy, ambulance bay, research, marketing, and a building site."""
 
+from floorplans.layouts import AmbulanceBay, Desk, Reception, SmallRoom
 from portraits.cast import CAST
 from tables.facilities import NURSES
 
@@ -10,27 +11,28 @@ from .furniture import *
 from .people import employee
 from .shapes import *
 
-SMALL = (5.5, 4.5)
+SMALL = SmallRoom.size
 # For the pieces of a room, which move as a device's do but never rest.
 ALWAYS_WORKING = {"use": DEVICE_ANIMATOR, "parameters": {"TimeLeft": 1}}
 
 
 def reception():
     model = group(
-        floor((10, 9), "#fff3dc"),
-        tiles(10, 9, "#fbe6c2"),
+        floor(Reception.size, "#fff3dc"),
+        tiles(*Reception.size, "#fbe6c2"),
         floor((9.2, 2.5), pale(TEAL, 0.55), z=2.85, layer=2, round=0.5),
-        floor((1.9, 1.9), pale(TEAL, 0.25), z=-3.2, layer=2, round=1),
-        painted(CROSS, WHITE, 1.2, 0, -3.2),
+        floor((1.7, 1.7), pale(TEAL, 0.25), z=-3.55, layer=2, round=1),
+        painted(CROSS, WHITE, 1.05, 0, -3.55),
+        *[painted(CROSS, pale(TEAL, 0.8), 0.6, x, z + 0.25) for x, z in Reception.desks],
         put(sofa(1.8, ORANGE), -4.55, -1.6, turn=-90),
         put(sofa(1.8, BLUE), 4.55, -1.6, turn=90),
         put(water_cooler(), -4.55, 0.2, turn=-60),
-        put(aquarium(1.5, WOOD), -4.6, 2.4, turn=-90),
+        put(aquarium(0.8, WOOD), -4.45, 2.4),
         plant(-4.4, -3.9, ORANGE),
         plant(4.4, -3.9, ORANGE),
         plant(-4.5, 4, BLUE, 1.2),
     )
-    return model, {"ReceptionView": {}, **tappable(10, 9)}
+    return model, {"ReceptionView": {}, **tappable(*Reception.size)}
 
 
 def nurse_desk(nurse):
@@ -82,7 +84,7 @@ def pharmacy():
 
 
 def ambulance_bay():
-    places = [(-1.2, 0.5), (1.2, 0.5)]
+    places = [place for place, _ in AmbulanceBay.stretchers]
     tank = group(capsule((0.28, 1.0), TEAL, on=0), rod((0.1, 1.12), STEEL, on=0))
     model = group(
         floor(SMALL, "#ffe2cf"),
@@ -183,6 +185,6 @@ def files():
         model, template = design()
         yield f"Models/Rooms/{name}.model", model
         yield f"Rooms/{name}", {"Model": f"Models/Rooms/{name}", **template}
-    yield "Rooms/NurseDesk", cabinet([(0, 0)])
+    yield "Rooms/NurseDesk", {**cabinet([(0, 0)]), "Model": group(*standing_spots(Desk.line, pale(TEAL, 0.5)))}
     for nurse, *_ in NURSES:
         yield f"Devices/NurseDesk{nurse.title()}", nurse_desk(nurse.title())

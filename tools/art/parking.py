@@ -1,5 +1,6 @@
 """The parking: two rows of lots and the way underground, each a lawn until it is bought."""
 
+from floorplans.layouts import Parking
 from tables.catalogue import GROUND_LOTS
 
 from .emblems import *
@@ -38,8 +39,8 @@ UNDERGROUND = group(
 
 # The places that open each part, where it lies, what it is, and the lawn that it replaces.
 STAGES = {
-    "NorthRow": (LOTS_IN_A_ROW, (0, 0, 4), row(LOTS_IN_A_ROW), lawn(LOTS_IN_A_ROW * LOT_WIDTH)),
-    "SouthRow": (GROUND_LOTS, (0, 0, -4), row(LOTS_IN_A_ROW),
+    "NorthRow": (LOTS_IN_A_ROW, (0, 0, Parking.lots[0][1]), row(LOTS_IN_A_ROW), lawn(LOTS_IN_A_ROW * LOT_WIDTH)),
+    "SouthRow": (GROUND_LOTS, (0, 0, Parking.lots[-1][1]), row(LOTS_IN_A_ROW),
                  lawn(LOTS_IN_A_ROW * LOT_WIDTH, ("Bush", -5.6, 0.2), ("Flowers", -3.4, -0.5), ("Bench", -0.6, -0.6), ("Flowers", 2, 0.4),
                       ("Bush", 4.2, -0.6), ("Bush", 5.8, 0.5))),
     "Underground": (GROUND_LOTS + 1, (9.2, 0, 0), UNDERGROUND, lawn(3.6, ("Bush", 0.5, 0.8), ("Flowers", -0.3, -0.8))),

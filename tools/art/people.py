@@ -2,6 +2,8 @@
 
 from portraits.cast import BLACK, BLOND, BROWN, CAST, CHESTNUT, DARK, FAIR, GINGER, GREY, PEACH, TAN
 from portraits.drawing import Person
+from tables.catalogue import DEPARTMENTS
+from tables.facilities import NURSES
 
 from .emblems import CROSS, emblem
 from .shapes import *
@@ -42,20 +44,20 @@ HEADWEAR = {
     "top hat": [group(rod((0.74, 0.05), INK, on=0), rod((0.46, 0.42), INK, on=0, taper=1.12), rod((0.5, 0.14), RED, on=0),
                       at=(0, 0.55, -0.06), turn=(-14, 0, 0))],
     "crown": [group(rod((0.34, 0.1), GOLD, on=0), cone((0.13, 0.18), GOLD, on=(0, 0.09, 0.13), repeat=5, around=72),
-                    at=(0, 0.67, 0), glow=True)],
+                    ball(0.12, RED, at=(0, 0.07, 0.17)), at=(0, 0.67, 0), scale=1.25)],
     "glasses": [rod((0.2, 0.03), "#e4f6ff", at=(0.13, 0.33, 0.29), turn=(80, 20, 0), mirror=True)],
     "sunglasses": [box((0.23, 0.16, 0.06), INK, at=(0.125, 0.34, 0.315), turn=(-10, 14, 0), mirror=True)],
     "moustache": [ball((0.2, 0.1, 0.1), "hair", at=(0.085, 0.21, 0.31), turn=(0, 0, -15), mirror=True)],
     "beard": [ball((0.52, 0.3, 0.36), "hair", at=(0, 0.08, 0.15))],
-    "head mirror": [rod((0.2, 0.04), LIGHT, at=(0.1, 0.55, 0.28), turn=(60, 0, 0), glow=True)],
+    "head mirror": [rod((0.2, 0.04), LIGHT, at=(0.1, 0.6, 0.3), turn=(60, 0, 0), glow=True)],
 }
 
 BODYWEAR = {
-    "sash": [ring((0.7, 0.1), RED, at=(0, 0.6, 0), turn=(0, 0, 40), scale=(1, 1, 0.74)), ball(0.16, GOLD, at=(0, 0.58, 0.25))],
+    "sash": [ring((0.7, 0.12), GOLD, at=(0, 0.6, 0), turn=(0, 0, 40), scale=(1, 1, 0.74)), ball(0.16, GOLD, at=(0, 0.58, 0.25))],
     "backpack": [box((0.38, 0.38, 0.2), YELLOW, on=(0, 0.4, -0.26), round=0.08)],
 }
 
-SMILE = inside("Head", dome((0.2, 0.1, 0.07), "#b5384b", on=(0, 0.21, 0.305), turn=(0, 0, 180)))
+SMILE = inside("Head", dome((0.2, 0.1, 0.07), "#b5384b", on=(0, 0.225, 0.305), turn=(0, 0, 180)))
 
 # Who comes to be treated. The first of them are seen with every illness, so they differ the most.
 TOWNSFOLK = {
@@ -68,16 +70,19 @@ TOWNSFOLK = {
     "Gwen": Person(PEACH, GREY, "bun", "dress", TEAL, ["glasses"]),
     "Hugo": Person(TAN, CHESTNUT, "short", "casual", BLUE, ["beard"]),
     "Iris": Person(FAIR, CHESTNUT, "bob", "casual", ORANGE),
-    "Jo": Person(DARK, CHESTNUT, "bun", "dress", RED),
+    "Jo": Person(DARK, BLACK, "bun", "dress", RED),
 }
 # Those who work here without a portrait.
 CREW = {
+    "Orderly": Person(DARK, BLACK, "pigtails", "scrubs", pale(BLUE, 0.35), ["nurse cap"]),
+    "Student": Person(FAIR, BLOND, "short", "scrubs", pale(TEAL, 0.2), ["nurse cap"]),
     "Builder": Person(TAN, CHESTNUT, "sides", "casual", ORANGE, ["hard hat", "moustache"]),
     "Paramedic": Person(DARK, BLACK, "short", "scrubs", ORANGE, ["nurse cap"]),
     "Pharmacist": Person(BROWN, BLACK, "bun", "coat", GREEN, ["glasses"]),
     "Publicist": Person(PEACH, BLOND, "bob", "suit", RED),
     "Scientist": Person(FAIR, GINGER, "curly", "coat", VIOLET, ["glasses"]),
 }
+ASSISTANTS = ("Orderly", "Intern", "Student")
 
 
 def outfit(clothes, color):
@@ -119,5 +124,7 @@ def employee(name, activity, x, z, turn=180):
 
 def files():
     yield f"{PERSON}.model", FIGURE
-    for name, person in {**CAST, **TOWNSFOLK, **CREW}.items():
+    hired = [name for department in DEPARTMENTS for name in department.doctors] + [nurse for nurse, *_ in NURSES]
+    portrayed = {name: CAST[name] for name in ("Intern", "Mayor", "Vip", *map(str.title, hired))}
+    for name, person in {**portrayed, **TOWNSFOLK, **CREW}.items():
         yield f"{model_of(name)}.model", dressed(person, *(["crown"] if name == "Vip" else []))
