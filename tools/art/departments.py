@@ -99,7 +99,6 @@ def furnishing(key, finish):
         put(backdrop, 0, BACK),
         put(left, -2.2, BACK),
         put(right, 2.2, BACK),
-        tier == 3 and put(rope_barrier(2.7), -0.9, -3.05),
     )
 
 

@@ -45,12 +45,15 @@ def nurse_desk(nurse):
         put(piece("Beat", dome(0.22, GOLD, on=0), ball(0.06, GOLD, on=(0, 0.1, 0))), -0.65, -0.12, 0.62),
         put(group(rod((0.16, 0.16), ORANGE, on=0), ball(0.26, LEAF, on=(0, 0.1, 0))), 0.66, 0.05, 0.62),
     )
+    figure = employee(nurse, "Idle", 0, 0.72)
+    figure["Animator"] |= {"parameters": {"TimeLeft": 0},
+                           "transitions": [{"to": "Type", "when": "TimeLeft > 0"}, {"to": "Idle", "when": "TimeLeft == 0"}]}
     return {
         "CabinetDeviceView": {"animators": [".", "Nurse"], "audioSource": "."},
         "AudioSource": {},
         "Animator": DEVICE_ANIMATOR,
         "Model": model,
-        "/Nurse": employee(nurse, "Idle", 0, 0.72),
+        "/Nurse": figure,
     }
 
 

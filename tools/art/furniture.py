@@ -109,11 +109,6 @@ def plant(x, z, pot=TEAL, size=1):
     return scenery("Plant", x, z, colors={"trim": pot}, scale=size)
 
 
-def rope_barrier(length):
-    post = group(rod((0.09, 0.85), GOLD, on=0), ball(0.18, GOLD, at=(0, 0.9, 0)), at=(-length / 2, 0, 0), repeat=3, step=(length / 2, 0, 0))
-    return group(post, slab((length, 0.07, 0.07), RED, at=(0, 0.74, 0)))
-
-
 def standing_spots(line, color):
     return [floor((0.55, 0.55), color, x, z, layer=3, round=0.3) for x, z in line]
 

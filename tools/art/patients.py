@@ -22,18 +22,18 @@ def symptoms(head, body=(), **colors):
 SYMPTOMS = {
     "sniffles": symptoms(
         [ball(0.23, "#ff4040", at=(0, 0.22, 0.35))],
-        [ring((0.68, 0.2), RED, at=(0, 0.83, 0)), slab((0.17, 0.36, 0.07), RED, at=(0.12, 0.62, -0.27), turn=(12, 0, 8)),
+        [rod((0.68, 0.17), RED, at=(0, 0.82, 0), taper=0.9), slab((0.17, 0.36, 0.07), RED, at=(0.12, 0.62, -0.27), turn=(12, 0, 8)),
          slab((0.18, 0.07, 0.08), WHITE, at=(0.135, 0.5, -0.297), turn=(12, 0, 8))]),
     "wobbly_bones": symptoms(
-        [cylinder((0.8, 0.19, 0.78), WHITE, at=(0, 0.5, -0.03), turn=(-10, 0, 12)),
+        [rod((0.8, 0.17, 0.78), WHITE, at=(0, 0.5, -0.03), turn=(-10, 0, 12)),
          dome((0.74, 0.28, 0.72), "#f3eee6", on=(0, 0.53, -0.04), turn=(-10, 0, 12)), mouth()],
-        [capsule((0.25, 0.56), WHITE, at=(0.08, 0.55, 0.26), turn=(0, 0, 75))]),
+        [ball((0.27, 0.6, 0.27), WHITE, at=(0.08, 0.55, 0.26), turn=(0, 0, 75))]),
     "green_gills": symptoms([ball(0.22, "#6cc244", at=(0.21, 0.17, 0.21), mirror=True), mouth()], skin="#93dd5a", hair="#3f9445"),
     "sweet_tooth": symptoms(
-        [ball(0.36, "#ff9d9d", at=(0.22, 0.16, 0.17)), ring((0.86, 0.15), "#ffe3f0", at=(0, 0.34, 0), turn=(90, 0, 0)),
+        [ball(0.36, "#ff9d9d", at=(0.22, 0.16, 0.17)), rod((0.84, 0.16), "#ffe3f0", at=(0, 0.34, 0), turn=(90, 0, 0)),
          ball((0.18, 0.36, 0.12), PINK, at=(0.13, 0.88, 0), turn=(0, 0, -35), mirror=True), mouth()]),
     "chattering_chills": symptoms(
-        [group(ring((0.84, 0.17), WHITE), dome((0.78, 0.42, 0.78), "#3574e0", on=0), ball(0.24, WHITE, at=(0, 0.48, 0)),
+        [group(rod((0.84, 0.15), WHITE), dome((0.78, 0.42, 0.78), "#3574e0", on=0), ball(0.24, WHITE, at=(0, 0.48, 0)),
                at=(0, 0.47, -0.05), turn=(-20, 0, 0)), slab((0.2, 0.08, 0.05), WHITE, at=(0, 0.17, 0.3))], skin="#9cd6ff"),
     "lovesickness": symptoms(
         [ball((0.17, 0.17, 0.08), "#ff2f6d", at=(0.13, 0.33, 0.3), mirror=True), mouth((0.09, 0.09, 0.05))],
@@ -44,7 +44,7 @@ SYMPTOMS = {
         [cone((0.26, 0.5), "#f0503c", on=(0, 0.42, -0.14), turn=(-100, 0, 0))], skin="#ff6a50", hair="#a82626"),
     "swallowed_whistle": symptoms(
         [mouth((0.11, 0.12, 0.06))],
-        [ball((0.86, 0.7, 0.86), YELLOW, at=(0, 0.55, 0.05)), ring((0.9, 0.09), BLUE, at=(0, 0.55, 0.05))], shirt=YELLOW),
+        [ball((0.86, 0.7, 0.86), YELLOW, at=(0, 0.55, 0.05)), rod((0.9, 0.09), BLUE, at=(0, 0.55, 0.05))], shirt=YELLOW),
     "head_in_clouds": symptoms(
         [ball((0.74, 0.5, 0.66), WHITE, at=(0, 0.72, -0.06)), ball(0.48, "#eaf4ff", at=(0.38, 0.53, 0), mirror=True),
          ball(0.52, "#eaf4ff", at=(0, 0.48, -0.32)), mouth((0.09, 0.09, 0.05))]),

@@ -14,13 +14,13 @@ ANIMATOR = "Animators/Person"
 FIGURE = group(
     piece(
         "Body",
-        cylinder((0.56, 0.56, 0.44), "shirt", on=(0, 0.3, 0), round=0.14, taper=0.78),
+        dome((0.58, 0.66, 0.47), "shirt", on=(0, 0.3, 0)),
         piece("LegR", rod((0.2, 0.34), "trousers", at=(0, -0.14, 0), taper=1.1),
               dome((0.22, 0.14, 0.32), "shoes", on=(0, -0.38, 0.04)), at=(0.125, 0.38, 0), mirror=True),
-        piece("ArmR", ball((0.18, 0.38, 0.18), "shirt", at=(0.04, -0.12, 0), turn=(0, 0, 16)),
-              ball(0.17, "skin", at=(0.09, -0.31, 0)), at=(0.26, 0.76, 0), mirror=True),
+        piece("ArmR", ball((0.19, 0.38, 0.19), "shirt", at=(0.045, -0.12, 0), turn=(0, 0, 20)),
+              ball(0.17, "skin", at=(0.115, -0.3, 0)), at=(0.235, 0.75, 0), mirror=True),
         piece("Head", ball((0.7, 0.64, 0.66), "skin", at=(0, 0.29, 0)),
-              ball((0.085, 0.125, 0.06), INK, at=(0.125, 0.33, 0.295), turn=(-10, 20, 0), mirror=True), at=(0, 0.82, 0)),
+              ball((0.085, 0.125, 0.06), "#1c1e33", at=(0.125, 0.33, 0.295), turn=(-10, 20, 0), mirror=True), at=(0, 0.82, 0)),
     ),
     colors={"skin": PEACH, "shirt": BLUE, "trousers": SLATE, "shoes": INK},
 )
@@ -87,12 +87,12 @@ ASSISTANTS = ("Orderly", "Intern", "Student")
 
 def outfit(clothes, color):
     """The colours of the shirt and the trousers, and what is worn over them."""
-    front = slab((0.15, 0.4, 0.06), color if clothes == "coat" else WHITE, on=(0, 0.42, 0.2), turn=(-7, 0, 0), taper=1.3)
+    front = slab((0.15, 0.4, 0.06), color if clothes == "coat" else WHITE, on=(0, 0.4, 0.225), turn=(-11, 0, 0), taper=1.3)
     return {
         "casual": (color, mix(SLATE, deep(color), 0.25), []),
         "dress": (color, WHITE, [rod((0.7, 0.28, 0.6), "shirt", on=(0, 0.22, 0), taper=0.68)]),
         "scrubs": (color, deep(color, 0.15), []),
-        "coat": (WHITE, deep(color), [front, rod((0.62, 0.24, 0.5), WHITE, on=(0, 0.2, 0), taper=0.86)]),
+        "coat": (WHITE, deep(color), [front, rod((0.62, 0.12, 0.5), WHITE, on=(0, 0.2, 0), taper=0.93)]),
         "suit": (deep(color, 0.15), INK, [front]),
     }[clothes]
 
