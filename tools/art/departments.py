@@ -4,8 +4,8 @@ from floorplans.layouts import Department
 from tables.catalogue import DEPARTMENTS
 
 from .devices import COLORS, TIERS, Finish, model_brain, ribs, toothbrush
-from .emblems import *
-from .furniture import *
+from .emblems import ARROW, BONE, BRAIN, CROSS, HEART, PULSE, SCISSORS, STAR, TOOTH, emblem, painted
+from .furniture import aquarium, bottle, counter, drawers, easel, laptop, papers, plant, shelves, stand, standing_spots, tiles, water_cooler
 from .people import ASSISTANTS, employee
 from .shapes import *
 
@@ -109,7 +109,7 @@ def cabinet(places, **fields):
 
 
 def tappable(width, depth, height=1):
-    return {"layer": "EntityView", "BoxCollider": (width, height, depth)}
+    return {"BoxCollider": (width, height, depth)}
 
 
 def room(department, tier, model):

@@ -5,8 +5,8 @@ from dataclasses import dataclass
 
 from tables.catalogue import DEPARTMENTS
 
-from .emblems import *
-from .furniture import *
+from .emblems import BONE, HEART, PULSE, TOOTH, emblem
+from .furniture import drip, monitor, screen, stand
 from .patients import LOOKS
 from .people import ANIMATOR as PERSON_ANIMATOR
 from .shapes import *
@@ -261,7 +261,7 @@ def stretcher():
         put(drip(pale(BLUE, 0.3)), 0.66, 0.9),
         lit(piece("Beat", ball(0.3, RED)), at=(0.66, 1.8, 0.9)),
     )
-    return {**device(model, LYING, -1.5, 0), "layer": "EntityView", "BoxCollider": {"size": (1.9, 2, 2.8), "priority": 3}}
+    return {**device(model, LYING, -1.5, 0), "BoxCollider": {"size": (1.9, 2, 2.8), "priority": 3}}
 
 
 def files():

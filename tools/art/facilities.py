@@ -6,8 +6,8 @@ from tables.facilities import NURSES
 
 from .departments import DEPTH, WIDTH, cabinet, tappable
 from .devices import ANIMATOR as DEVICE_ANIMATOR
-from .emblems import *
-from .furniture import *
+from .emblems import CROSS, HEART, emblem, painted
+from .furniture import aquarium, bottle, counter, drawers, easel, flask, laptop, papers, plant, screen, shelves, sofa, stand, standing_spots, striped_bar, tiles, traffic_cone, water_cooler
 from .people import employee
 from .shapes import *
 

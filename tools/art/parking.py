@@ -3,7 +3,7 @@
 from floorplans.layouts import Parking
 from tables.catalogue import GROUND_LOTS
 
-from .emblems import *
+from .emblems import ARROW, LETTER_P, emblem
 from .furniture import striped_bar
 from .shapes import *
 from .vehicles import car
@@ -51,7 +51,6 @@ def room():
     visuals = [{"numDevices": places, "lawn": f"{name}Lawn", "parking": name} for name, (places, *_) in STAGES.items()]
     template = {
         "ParkingEntityView": {"freeParkingSlots": "Count", "parkingVisuals": visuals},
-        "layer": "EntityView",
         "BoxCollider": {"size": (18.4, 1, 12), "center": (1.8, 0.5, 0)},
         "/Sign": {
             "at": (-7.8, 0, 2.6),

@@ -123,7 +123,7 @@ def walker(wardrobe, has_offer=False):
     if has_offer:
         view["offerVipTrigger"] = "."
         triggers["UnitOfferVipTrigger"] = {}
-    return {"layer": "EntityView", "AudioSource": {}, **triggers, **unit(wardrobe.looks, wardrobe.sets, visual, **view)}
+    return {"AudioSource": {}, **triggers, **unit(wardrobe.looks, wardrobe.sets, visual, **view)}
 
 
 def files():
