@@ -49,6 +49,7 @@ private:
     UpdateFrameService::IFactory& _hookFactory;
     std::unique_ptr<UpdateFrameService> _hook;
     bool _isStarted = false;
+    std::string _playingId;
     int _replicaIndex = BeforeFirstReplica;
     PauseReason _pauseReason{"Dialog pause"};
 };

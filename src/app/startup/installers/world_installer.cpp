@@ -1,4 +1,5 @@
 #include "app/startup/installers/installers.h"
+#include "app/startup/prompts/prompt_bindings.h"
 #include "base/container.h"
 #include "engine/templates/component_registry.h"
 #include "world/pathfinding/path_file.h"
@@ -22,6 +23,8 @@ void BindPathfinding(Container& container) {
 
 void WorldInstaller::InstallTo(Container& container) {
     BindPathfinding(container);
+    BindPromptServices(container);
+    AddClientCommands(container);
 }
 
 } // namespace wardwell
