@@ -33,7 +33,6 @@ protected:
 
     void Start() override { FindHint(); }
     void Update() override { FindHint(); }
-    void OnDisable() override { VisualizeHint(nullptr); }
 
     Vec3 _handScale{1};
 

@@ -21,8 +21,10 @@ public:
     void Read(FieldReader& read) override;
     bool IsPressed() const { return _isPressed; }
 
-private:
+protected:
     void Awake() override;
+
+private:
     void OnDisable() override { Release(); }
     void Press();
     void Release();

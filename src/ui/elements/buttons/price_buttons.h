@@ -22,6 +22,8 @@ public:
     void SetPriceReady(bool ready);
 
 private:
+    void Awake() override;
+
     Handle<UITextLocalizationCustom> _caption;
     Handle<UIPriceObject> _priceObject;
     Handle<SceneObject> _loadingBlip, _priceContent;
@@ -39,6 +41,9 @@ public:
     void SetContent(std::string_view priceAmount);
 
 private:
+    void Awake() override;
+
+    Handle<UITextLocalizationCustom> _caption;
     Handle<UIPriceObject> _priceObject;
 };
 

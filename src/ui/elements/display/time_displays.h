@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "world/views/rooms/progress_timer.h"
 
 namespace wardwell {
 
@@ -27,12 +28,12 @@ private:
 };
 
 /// The time that is left, over a bar that fills as it runs out.
-class UIProgressTimer final : public Component {
+class UIProgressTimer final : public Component, public IProgressTimer {
 public:
     explicit UIProgressTimer(const TimeSpanShortener& shortener) : _shortener(shortener) {}
 
     void Read(FieldReader& read) override;
-    void SetContent(std::int64_t totalTicks, std::chrono::milliseconds remaining);
+    void SetContent(std::int64_t totalTicks, std::chrono::milliseconds remaining) override;
 
 private:
     const TimeSpanShortener& _shortener;
