@@ -1,10 +1,20 @@
 #include "app/startup/installers/installers.h"
+#include "app/startup/installers/ui_framework_bindings.h"
 #include "base/container.h"
+#include "commands/language/processor.h"
+#include "world/camera/camera_service.h"
+#include "world/commands/script_windows.h"
 
 namespace wardwell {
 
-void ClientInstaller::InstallTo([[maybe_unused]] Container& container) {}
+void ClientInstaller::InstallTo(Container& container) {
+    BindUiFramework(container);
+}
 
-void ClientInstaller::AddScriptContexts([[maybe_unused]] Container& container) {}
+void ClientInstaller::AddScriptContexts(Container& container) {
+    auto& processor = container.Resolve<Processor>();
+    processor.AddDefaultContext(ContextNames::Camera, ContextObject::Of(container.Resolve<CameraService>()));
+    processor.AddDefaultContext(ContextNames::UI, ContextObject::Of(container.Resolve<IScriptWindows>()));
+}
 
 } // namespace wardwell
