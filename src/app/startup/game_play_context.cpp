@@ -12,6 +12,11 @@
 #include "config/i_config_manager.h"
 #include "model/offers/offers_service.h"
 #include "model/services/analytics_service.h"
+#include "world/camera/camera_service.h"
+#include "world/camera/input_service.h"
+#include "world/views/building/building_service.h"
+#include "world/views/rooms/room_service.h"
+#include "world/views/units/unit_service.h"
 
 namespace wardwell {
 
@@ -26,12 +31,12 @@ void GamePlayContext::Add(std::string tag) {
 }
 
 GamePlayContext::GamePlayContext(Container& container) : _container(container) {
-    // PENDING "input_service "
-    // PENDING "camera_service "
-    // PENDING "building_service "
-    // PENDING "room_service "
+    Add<InputService>("input_service ");
+    Add<CameraService>("camera_service ");
+    Add<BuildingService>("building_service ");
+    Add<RoomService>("room_service ");
     Add<ClockService>("clock_service ");
-    // PENDING "unit_service "
+    Add<UnitService>("unit_service ");
     // PENDING "offline_service "
     Add<IAnalyticsService>("analytics_service", [&container](IAnalyticsService& analytics) {
         analytics.Start(container.Resolve<IConfigManager>().Credential().AnalyticsAppKey);
@@ -68,8 +73,9 @@ void GamePlayContext::Start() {
 void GamePlayContext::Dispose() {
     const auto dispose = [this]<class... Services>() { (_container.Resolve<Services>().Dispose(), ...); };
     // PENDING the other services and the HUD
-    dispose.operator()<ClockService, GameSaveService, AdsService, NodeDispatchingServiceMain, LocalNotificationsService,
-                       LoadProfilerService>();
+    dispose.
+    operator()<InputService, BuildingService, RoomService, CameraService, ClockService, UnitService, GameSaveService,
+               AdsService, NodeDispatchingServiceMain, LocalNotificationsService, LoadProfilerService>();
 }
 
 } // namespace wardwell

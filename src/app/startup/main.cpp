@@ -6,6 +6,7 @@
 #include "app/startup/game_installer.h"
 #include "app/startup/headless/model_installer.h"
 #include "app/startup/installers/installers.h"
+#include "engine/templates/instantiator.h"
 #include "platform/launch_options.h"
 #include "platform/platform.h"
 
@@ -42,6 +43,7 @@ void Main::InstallModules() {
 void Main::Start() {
     // A developer's run captures its log, from the moment that the service exists.
     if (_container.IsBound<ILogsUploadService>()) _container.Resolve<ILogsUploadService>();
+    _container.Resolve<Instantiator>().Instantiate("Scenes/Start");
     _entryContext.StartBTs();
     _entryContext.StartGameContext();
     if (_entryContext.Failure()) std::rethrow_exception(_entryContext.Failure());

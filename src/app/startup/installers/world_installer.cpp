@@ -1,5 +1,6 @@
 #include "app/startup/installers/installers.h"
 #include "app/startup/prompts/prompt_bindings.h"
+#include "app/startup/installers/service_bindings.h"
 #include "base/container.h"
 #include "engine/templates/component_registry.h"
 #include "world/pathfinding/path_file.h"
@@ -25,6 +26,7 @@ void WorldInstaller::InstallTo(Container& container) {
     BindPathfinding(container);
     BindPromptServices(container);
     AddClientCommands(container);
+    BindWorldViews(container);
 }
 
 } // namespace wardwell
