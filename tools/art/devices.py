@@ -72,8 +72,13 @@ class Posture:
         x, y, z = self.feet
         angle = math.radians(self.lean)
         return {
-            "/Patient": {"use": LOOKS, "at": self.feet, "turn": (-self.lean, 180, 0), "AppearanceConfig": {"root": "Aura"},
-                         "Animator": {"use": PERSON_ANIMATOR, "start": self.state}},
+            "/Patient": {
+                "use": LOOKS,
+                "at": self.feet,
+                "turn": (-self.lean, 180, 0),
+                "AppearanceConfig": {"root": "Aura"},
+                "Animator": {"use": PERSON_ANIMATOR, "start": self.state},
+            },
             # Upright however the patient lies, and placed so that an illness's effect is still at the head.
             "/Aura": {"at": (x, y + HEAD_HEIGHT * (math.cos(angle) - 1), z + HEAD_HEIGHT * math.sin(angle))},
         }
@@ -104,29 +109,64 @@ def bed(finish, mattress=None):
 
 def robot_arm(finish, name, x, z, *tool):
     """Stands beside the patient and bends over them."""
-    arm = piece(name, capsule((0.14, 0.56), finish.casing, on=0, turn=(0, 0, 12)), ball(0.2, finish.color, at=(-0.11, 0.52, 0)),
-                group(capsule((0.11, 0.42), finish.casing, on=0), group(*tool, at=(0, 0.4, 0)), at=(-0.11, 0.52, 0), turn=(0, 0, 85)),
-                at=(0, 0.95, 0))
+    arm = piece(
+        name,
+        capsule((0.14, 0.56), finish.casing, on=0, turn=(0, 0, 12)),
+        ball(0.2, finish.color, at=(-0.11, 0.52, 0)),
+        group(
+            capsule((0.11, 0.42), finish.casing, on=0),
+            group(*tool, at=(0, 0.4, 0)),
+            at=(-0.11, 0.52, 0),
+            turn=(0, 0, 85),
+        ),
+        at=(0, 0.95, 0),
+    )
     post = group(cylinder((0.26, 0.95), finish.trim, on=0, taper=0.7), ball(0.24, finish.color, at=(0, 0.95, 0)))
     return group(post, arm, at=(x, 0, z), scale=(math.copysign(1, x), 1, 1))
 
 
 def lamp(finish, size, height, bulbs=1):
     """Behind the head, shining down on it."""
-    bulb = ball((size * 0.8, 0.12, size * 0.8), LIGHT) if bulbs == 1 else ball(size * 0.27, LIGHT, at=(0, 0, size * 0.28), repeat=bulbs, around=360 / bulbs)
-    head = group(dome((size, size * 0.34, size), finish.casing, on=0), ring((size + 0.06, 0.09), finish.color), group(bulb, glow=True),
-                 lit(rod((size * 1.3, 0.7), [LIGHT, 0.3], at=(0, -0.37, 0), taper=0.6)), at=(0, 0.12, -0.2), turn=(58, 0, 0))
+    bulb = (
+        ball((size * 0.8, 0.12, size * 0.8), LIGHT)
+        if bulbs == 1
+        else ball(size * 0.27, LIGHT, at=(0, 0, size * 0.28), repeat=bulbs, around=360 / bulbs)
+    )
+    head = group(
+        dome((size, size * 0.34, size), finish.casing, on=0),
+        ring((size + 0.06, 0.09), finish.color),
+        group(bulb, glow=True),
+        lit(rod((size * 1.3, 0.7), [LIGHT, 0.3], at=(0, -0.37, 0), taper=0.6)),
+        at=(0, 0.12, -0.2),
+        turn=(58, 0, 0),
+    )
     return group(stand(height, finish.trim), piece("Nod", head, at=(0, height, 0)), at=(0, 0, 1.2))
 
 
 def checkup(finish):
-    lens = group(slab((0.07, 0.07, 0.55), finish.trim, at=(0, 0, -0.27)), ring((0.62, 0.1), finish.casing, at=(0, 0, -0.82)),
-                 rod((0.46, 0.02), GLASS, at=(0, 0, -0.82)), turn=(-8, 48, 0))
-    thermometer = group(capsule((0.24, 1.3), WHITE, on=(0, 0.5, 0)), ball(0.38, RED, at=(0, 0.62, -0.02)), stand(0.5),
-                        piece("Lift", slab((0.09, 0.75, 0.05), RED, glow=True), at=(0, 1.08, -0.11)))
+    lens = group(
+        slab((0.07, 0.07, 0.55), finish.trim, at=(0, 0, -0.27)),
+        ring((0.62, 0.1), finish.casing, at=(0, 0, -0.82)),
+        rod((0.46, 0.02), GLASS, at=(0, 0, -0.82)),
+        turn=(-8, 48, 0),
+    )
+    thermometer = group(
+        capsule((0.24, 1.3), WHITE, on=(0, 0.5, 0)),
+        ball(0.38, RED, at=(0, 0.62, -0.02)),
+        stand(0.5),
+        piece("Lift", slab((0.09, 0.75, 0.05), RED, glow=True), at=(0, 1.08, -0.11)),
+    )
     return LYING, [
         bed(finish),
-        put(group(stand(1.35, finish.trim), ball(0.17, finish.color, at=(0, 1.35, 0)), piece("Sweep", lens, at=(0, 1.35, 0))), 0.66, 0.25),
+        put(
+            group(
+                stand(1.35, finish.trim),
+                ball(0.17, finish.color, at=(0, 1.35, 0)),
+                piece("Sweep", lens, at=(0, 1.35, 0)),
+            ),
+            0.66,
+            0.25,
+        ),
         put(thermometer, -0.58, 1.15),
         finish.tier > 1 and put(monitor(1.4, piece("Beat", emblem(PULSE, NEON, 0.45)), frame=finish.casing), 0.3, 1.2),
         finish.tier > 2 and robot_arm(finish, "ReachR", -0.68, -0.4, rod((0.26, 0.08), NEON, glow=True)),
@@ -134,26 +174,51 @@ def checkup(finish):
 
 
 def ribs(size):
-    rib = slab((0.24, 0.05, 0.02), WHITE, at=(0.13, 0.19, 0), turn=(0, 0, -14), repeat=3, step=(0, -0.11, 0), mirror=True)
-    return group(slab((0.06, 0.5, 0.025), WHITE), rib, ball((0.18, 0.12, 0.03), WHITE, at=(0.09, -0.19, 0), mirror=True), scale=size)
+    rib = slab(
+        (0.24, 0.05, 0.02), WHITE, at=(0.13, 0.19, 0), turn=(0, 0, -14), repeat=3, step=(0, -0.11, 0), mirror=True
+    )
+    return group(
+        slab((0.06, 0.5, 0.025), WHITE),
+        rib,
+        ball((0.18, 0.12, 0.03), WHITE, at=(0.09, -0.19, 0), mirror=True),
+        scale=size,
+    )
 
 
 def xray(finish):
     height = 1.75 + 0.15 * finish.tier
-    plate = piece("Lift", screen(1.0, 0.68, lit(slab((0.88, 0.56, 0.01), "#2a6fd6"), ribs(1)), frame=finish.casing),
-                  slab((1.3, 0.1, 0.08), finish.trim, at=(0, 0, 0.05)), at=(0, 0.62, -0.1))
+    plate = piece(
+        "Lift",
+        screen(1.0, 0.68, lit(slab((0.88, 0.56, 0.01), "#2a6fd6"), ribs(1)), frame=finish.casing),
+        slab((1.3, 0.1, 0.08), finish.trim, at=(0, 0, 0.05)),
+        at=(0, 0.62, -0.1),
+    )
     return Posture("Pose", (0, 0.18, 0.35)), [
-        group(box((1.4, 0.18, 1.5), finish.body, on=(0, 0, 0.2), round=0.08), box((1.3, height, 0.3), finish.body, on=(0, 0, 0.95), round=0.12), shadow=True),
+        group(
+            box((1.4, 0.18, 1.5), finish.body, on=(0, 0, 0.2), round=0.08),
+            box((1.3, height, 0.3), finish.body, on=(0, 0, 0.95), round=0.12),
+            shadow=True,
+        ),
         box((0.8, 0.13, 0.4), finish.color, on=(0, 0, -0.75)),
         box((1.0, height - 0.6, 0.06), finish.color, on=(0, 0.3, 0.79)),
         lit(slab((0.88, height - 0.72, 0.02), "#d5f6ff", on=(0, 0.36, 0.75))),
         capsule((0.14, 1.15), finish.trim, on=(0.64, 0.05, -0.05), mirror=True),
         plate,
         emblem(BONE, WHITE if finish.tier != 2 else finish.color, 0.7, 0.08, at=(0, height + 0.12, 0.92)),
-        finish.tier > 1 and group(capsule((0.3, height - 0.2), finish.color, on=0), ball(0.26, YELLOW, at=(0, height - 0.12, 0), glow=True),
-                                  at=(0.66, 0, 0.92), mirror=True),
-        finish.tier > 2 and piece("Spin", ring((1.2, 0.09), GOLD), ball(0.2, NEON, at=(0, 0, 0.55), repeat=3, around=120, glow=True),
-                                  at=(0, height + 0.3, 0.6)),
+        finish.tier > 1
+        and group(
+            capsule((0.3, height - 0.2), finish.color, on=0),
+            ball(0.26, YELLOW, at=(0, height - 0.12, 0), glow=True),
+            at=(0.66, 0, 0.92),
+            mirror=True,
+        ),
+        finish.tier > 2
+        and piece(
+            "Spin",
+            ring((1.2, 0.09), GOLD),
+            ball(0.2, NEON, at=(0, 0, 0.55), repeat=3, around=120, glow=True),
+            at=(0, height + 0.3, 0.6),
+        ),
     ]
 
 
@@ -172,14 +237,19 @@ def dental(finish):
         box((0.14, 0.12, 0.6), finish.casing, at=(0.48, 0.72, -0.05), mirror=True),
         shadow=True,
     )
-    basin = group(rod((0.16, 0.7), finish.trim, on=0), cylinder((0.26, 0.16), WHITE, on=(0, 0.66, 0), taper=1.7), rod((0.32, 0.02), "#86d4ff", on=(0, 0.82, 0)))
+    basin = group(
+        rod((0.16, 0.7), finish.trim, on=0),
+        cylinder((0.26, 0.16), WHITE, on=(0, 0.66, 0), taper=1.7),
+        rod((0.32, 0.02), "#86d4ff", on=(0, 0.82, 0)),
+    )
     return Posture("Sit", (0, 0.5, -0.36), 42), [
         chair,
         lamp(finish, 0.6, 1.85),
         robot_arm(finish, "ReachR", 0.68, 0.15, cone((0.12, 0.22), STEEL, on=0)),
         put(basin, -0.62, -0.6),
         finish.tier > 1 and robot_arm(finish, "ReachR", -0.68, 0.3, box((0.18, 0.2, 0.14), NEON)),
-        finish.tier > 2 and put(group(stand(1.3, GOLD), piece("Spin", emblem(TOOTH, WHITE, 0.5, 0.16), at=(0, 1.5, 0))), -0.55, 1.05),
+        finish.tier > 2
+        and put(group(stand(1.3, GOLD), piece("Spin", emblem(TOOTH, WHITE, 0.5, 0.16), at=(0, 1.5, 0))), -0.55, 1.05),
     ]
 
 
@@ -189,16 +259,35 @@ def heart(finish):
         slab((0.84, 0.03, 1.8), SLATE, on=(0, 0.23, 0)),
         shadow=True,
     )
-    rail = group(capsule((0.1, 0.8), finish.trim, on=(0, 0.1, -0.8)), capsule((0.12, 0.9), finish.color, at=(0, 0.86, -0.42), turn=(90, 0, 0)),
-                 at=(0.52, 0, 0), mirror=True)
+    rail = group(
+        capsule((0.1, 0.8), finish.trim, on=(0, 0.1, -0.8)),
+        capsule((0.12, 0.9), finish.color, at=(0, 0.86, -0.42), turn=(90, 0, 0)),
+        at=(0.52, 0, 0),
+        mirror=True,
+    )
     beating = piece("Beat", emblem(HEART, "#ff5470", 0.4 + 0.06 * finish.tier))
     return Posture("Run", (0, 0.26, -0.05)), [
         treadmill,
         piece("Belt", slab((0.8, 0.01, 0.07), STEEL, on=(0, 0.26, -0.82), repeat=4, step=(0, 0, 0.4))),
         rail,
-        put(group(stand(1.6, finish.trim), screen(0.7 + 0.2 * finish.tier, 0.62 + 0.1 * finish.tier, beating, frame=finish.casing, at=(0, 1.75, -0.08))), 0, 1.2),
+        put(
+            group(
+                stand(1.6, finish.trim),
+                screen(
+                    0.7 + 0.2 * finish.tier, 0.62 + 0.1 * finish.tier, beating, frame=finish.casing, at=(0, 1.75, -0.08)
+                ),
+            ),
+            0,
+            1.2,
+        ),
         finish.tier > 1 and box((1.1, 0.12, 0.26), finish.color, at=(0, 0.88, -0.84)),
-        finish.tier > 1 and group(capsule((0.3, 1.1), finish.color, on=0), rod((0.32, 0.16), WHITE, on=(0, 0.6, 0)), at=(0.58, 0, 1.1), mirror=True),
+        finish.tier > 1
+        and group(
+            capsule((0.3, 1.1), finish.color, on=0),
+            rod((0.32, 0.16), WHITE, on=(0, 0.6, 0)),
+            at=(0.58, 0, 1.1),
+            mirror=True,
+        ),
         finish.tier > 2 and put(piece("Spin", emblem(HEART, GOLD, 0.5, 0.14)), 0, 1.25, 2.4),
     ]
 
@@ -212,13 +301,17 @@ def surgery(finish):
         put(drip(), -0.55, 1.0),
         robot_arm(finish, "ReachR", 0.68, -0.2, blade),
         finish.tier > 1 and robot_arm(finish, "ReachR", -0.68, -0.35, blade),
-        finish.tier > 2 and put(monitor(1.35, piece("Beat", emblem(PULSE, NEON, 0.45)), frame=GOLD), 0.68, 0.55, scale=0.85, turn=30),
+        finish.tier > 2
+        and put(monitor(1.35, piece("Beat", emblem(PULSE, NEON, 0.45)), frame=GOLD), 0.68, 0.55, scale=0.85, turn=30),
     ]
 
 
 def model_brain(size, color="#ff9ec4"):
-    lobes = [ball((0.5, 0.56, 0.9), color, at=(0.19, 0, 0)), ball(0.36, deep(color, 0.08), at=(0.32, -0.04, -0.2), repeat=2, step=(0, 0, 0.38)),
-             ball(0.3, pale(color, 0.2), at=(0.17, 0.17, -0.2), repeat=3, step=(0, 0, 0.2))]
+    lobes = [
+        ball((0.5, 0.56, 0.9), color, at=(0.19, 0, 0)),
+        ball(0.36, deep(color, 0.08), at=(0.32, -0.04, -0.2), repeat=2, step=(0, 0, 0.38)),
+        ball(0.3, pale(color, 0.2), at=(0.17, 0.17, -0.2), repeat=3, step=(0, 0, 0.2)),
+    ]
     return group(group(*lobes, mirror=True), scale=size)
 
 
@@ -226,15 +319,22 @@ def brain(finish):
     def hoop(z, color):
         return ring((1.62, 0.3), color, at=(0, 0.95, z), turn=(90, 0, 0))
 
-    lights = group(ball(0.17, NEON, at=(0, 0, 0.66), repeat=2 + 2 * finish.tier, around=180 / (1 + finish.tier), glow=True), turn=(90, 0, 0))
+    lights = group(
+        ball(0.17, NEON, at=(0, 0, 0.66), repeat=2 + 2 * finish.tier, around=180 / (1 + finish.tier), glow=True),
+        turn=(90, 0, 0),
+    )
     return LYING, [
         bed(finish),
         box((1.4, 0.55, 0.6), finish.body, on=(0, 0, 0.85), round=0.12),
         hoop(0.72, finish.casing),
         hoop(0.98, finish.color),
         piece("Roll", lights, at=(0, 0.95, 0.58)),
-        finish.tier > 1 and piece("Slide", ring((1.4, 0.09), pale(finish.color, 0.3), turn=(90, 0, 0), glow=True), at=(0, 0.85, -0.4)),
-        finish.tier > 2 and put(group(rod((0.5, 0.14), GOLD, on=(0, -0.38, 0)), piece("Spin", model_brain(0.7), glow=True)), 0, 0.85, 2.1),
+        finish.tier > 1
+        and piece("Slide", ring((1.4, 0.09), pale(finish.color, 0.3), turn=(90, 0, 0), glow=True), at=(0, 0.85, -0.4)),
+        finish.tier > 2
+        and put(
+            group(rod((0.5, 0.14), GOLD, on=(0, -0.38, 0)), piece("Spin", model_brain(0.7), glow=True)), 0, 0.85, 2.1
+        ),
     ]
 
 
@@ -243,7 +343,12 @@ DESIGNS = {"checkup": checkup, "xray": xray, "dental": dental, "heart": heart, "
 
 def device(model, posture, steps_up=-1.7, steps_down=0.3):
     return {
-        "CabinetDeviceView": {"animators": ["."], "patientAppearance": "Patient", "audioSource": ".", "waypointAdjusters": ["Enter", "Exit"]},
+        "CabinetDeviceView": {
+            "animators": ["."],
+            "patientAppearance": "Patient",
+            "audioSource": ".",
+            "waypointAdjusters": ["Enter", "Exit"],
+        },
         "AudioSource": {},
         "Animator": ANIMATOR,
         "Model": model,

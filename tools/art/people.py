@@ -15,12 +15,26 @@ FIGURE = group(
     piece(
         "Body",
         dome((0.58, 0.66, 0.47), "shirt", on=(0, 0.3, 0)),
-        piece("LegR", rod((0.2, 0.34), "trousers", at=(0, -0.14, 0), taper=1.1),
-              dome((0.22, 0.14, 0.32), "shoes", on=(0, -0.38, 0.04)), at=(0.125, 0.38, 0), mirror=True),
-        piece("ArmR", ball((0.19, 0.38, 0.19), "shirt", at=(0.045, -0.12, 0), turn=(0, 0, 20)),
-              ball(0.17, "skin", at=(0.115, -0.3, 0)), at=(0.235, 0.75, 0), mirror=True),
-        piece("Head", ball((0.7, 0.64, 0.66), "skin", at=(0, 0.29, 0)),
-              ball((0.085, 0.125, 0.06), "#1c1e33", at=(0.125, 0.33, 0.295), turn=(-10, 20, 0), mirror=True), at=(0, 0.82, 0)),
+        piece(
+            "LegR",
+            rod((0.2, 0.34), "trousers", at=(0, -0.14, 0), taper=1.1),
+            dome((0.22, 0.14, 0.32), "shoes", on=(0, -0.38, 0.04)),
+            at=(0.125, 0.38, 0),
+            mirror=True,
+        ),
+        piece(
+            "ArmR",
+            ball((0.19, 0.38, 0.19), "shirt", at=(0.045, -0.12, 0), turn=(0, 0, 20)),
+            ball(0.17, "skin", at=(0.115, -0.3, 0)),
+            at=(0.235, 0.75, 0),
+            mirror=True,
+        ),
+        piece(
+            "Head",
+            ball((0.7, 0.64, 0.66), "skin", at=(0, 0.29, 0)),
+            ball((0.085, 0.125, 0.06), "#1c1e33", at=(0.125, 0.33, 0.295), turn=(-10, 20, 0), mirror=True),
+            at=(0, 0.82, 0),
+        ),
     ),
     colors={"skin": PEACH, "shirt": BLUE, "trousers": SLATE, "shoes": INK},
 )
@@ -32,19 +46,41 @@ HAIR = {
     "long": [HAIR_CAP, ball((0.78, 0.8, 0.46), "hair", at=(0, 0.13, -0.18))],
     "bun": [HAIR_CAP, ball(0.32, "hair", at=(0, 0.71, -0.17))],
     "pigtails": [HAIR_CAP, ball((0.26, 0.34, 0.26), "hair", at=(0.42, 0.32, -0.1), mirror=True)],
-    "curly": [ball((0.76, 0.6, 0.62), "hair", at=(0, 0.46, -0.14)), ball(0.36, "hair", at=(0.29, 0.47, -0.03), mirror=True)],
+    "curly": [
+        ball((0.76, 0.6, 0.62), "hair", at=(0, 0.46, -0.14)),
+        ball(0.36, "hair", at=(0.29, 0.47, -0.03), mirror=True),
+    ],
     "sides": [ball((0.8, 0.3, 0.56), "hair", at=(0, 0.28, -0.12))],
 }
 
 HEADWEAR = {
-    "nurse cap": [box((0.4, 0.2, 0.22), WHITE, on=(0, 0.62, 0.08), taper=1.2), emblem(CROSS, TEAL, 0.15, at=(0, 0.73, 0.21))],
+    "nurse cap": [
+        box((0.4, 0.2, 0.22), WHITE, on=(0, 0.62, 0.08), taper=1.2),
+        emblem(CROSS, TEAL, 0.15, at=(0, 0.73, 0.21)),
+    ],
     "surgical cap": [dome((0.82, 0.42, 0.78), pale(TEAL, 0.3), on=(0, 0.36, -0.02), turn=(-24, 0, 0))],
-    "hard hat": [dome((0.76, 0.38, 0.74), YELLOW, on=(0, 0.43, -0.02), turn=(-14, 0, 0)),
-                 rod((0.8, 0.04, 0.88), YELLOW, on=(0, 0.44, 0.02), turn=(-14, 0, 0))],
-    "top hat": [group(rod((0.74, 0.05), INK, on=0), rod((0.46, 0.42), INK, on=0, taper=1.12), rod((0.5, 0.14), RED, on=0),
-                      at=(0, 0.55, -0.06), turn=(-14, 0, 0))],
-    "crown": [group(rod((0.34, 0.1), GOLD, on=0), cone((0.13, 0.18), GOLD, on=(0, 0.09, 0.13), repeat=5, around=72),
-                    ball(0.12, RED, at=(0, 0.07, 0.17)), at=(0, 0.67, 0), scale=1.25)],
+    "hard hat": [
+        dome((0.76, 0.38, 0.74), YELLOW, on=(0, 0.43, -0.02), turn=(-14, 0, 0)),
+        rod((0.8, 0.04, 0.88), YELLOW, on=(0, 0.44, 0.02), turn=(-14, 0, 0)),
+    ],
+    "top hat": [
+        group(
+            rod((0.74, 0.05), INK, on=0),
+            rod((0.46, 0.42), INK, on=0, taper=1.12),
+            rod((0.5, 0.14), RED, on=0),
+            at=(0, 0.55, -0.06),
+            turn=(-14, 0, 0),
+        )
+    ],
+    "crown": [
+        group(
+            rod((0.34, 0.1), GOLD, on=0),
+            cone((0.13, 0.18), GOLD, on=(0, 0.09, 0.13), repeat=5, around=72),
+            ball(0.12, RED, at=(0, 0.07, 0.17)),
+            at=(0, 0.67, 0),
+            scale=1.25,
+        )
+    ],
     "glasses": [rod((0.2, 0.03), "#e4f6ff", at=(0.13, 0.33, 0.29), turn=(80, 20, 0), mirror=True)],
     "sunglasses": [box((0.23, 0.16, 0.06), INK, at=(0.125, 0.34, 0.315), turn=(-10, 14, 0), mirror=True)],
     "moustache": [ball((0.2, 0.1, 0.1), "hair", at=(0.085, 0.21, 0.31), turn=(0, 0, -15), mirror=True)],
@@ -53,7 +89,10 @@ HEADWEAR = {
 }
 
 BODYWEAR = {
-    "sash": [ring((0.7, 0.12), GOLD, at=(0, 0.6, 0), turn=(0, 0, 40), scale=(1, 1, 0.74)), ball(0.16, GOLD, at=(0, 0.58, 0.25))],
+    "sash": [
+        ring((0.7, 0.12), GOLD, at=(0, 0.6, 0), turn=(0, 0, 40), scale=(1, 1, 0.74)),
+        ball(0.16, GOLD, at=(0, 0.58, 0.25)),
+    ],
     "backpack": [box((0.38, 0.38, 0.2), YELLOW, on=(0, 0.4, -0.26), round=0.08)],
 }
 
@@ -87,7 +126,9 @@ ASSISTANTS = ("Orderly", "Intern", "Student")
 
 def outfit(clothes, color):
     """The colours of the shirt and the trousers, and what is worn over them."""
-    front = slab((0.15, 0.4, 0.06), color if clothes == "coat" else WHITE, on=(0, 0.4, 0.225), turn=(-11, 0, 0), taper=1.3)
+    front = slab(
+        (0.15, 0.4, 0.06), color if clothes == "coat" else WHITE, on=(0, 0.4, 0.225), turn=(-11, 0, 0), taper=1.3
+    )
     return {
         "casual": (color, mix(SLATE, deep(color), 0.25), []),
         "dress": (color, WHITE, [rod((0.7, 0.28, 0.6), "shirt", on=(0, 0.22, 0), taper=0.68)]),

@@ -7,8 +7,17 @@ from .shapes import *
 WINDOW = "#4f7fb5"
 # The length, place and height of the cabin.
 BODY_STYLES = {"Saloon": (1.5, -0.15, 0.55), "Estate": (2.0, -0.38, 0.62), "Pickup": (1.1, 0.25, 0.62)}
-CARS = [("Saloon", RED), ("Estate", BLUE), ("Saloon", YELLOW), ("Pickup", GREEN), ("Saloon", VIOLET), ("Estate", ORANGE),
-        ("Saloon", TEAL), ("Estate", PINK), ("Pickup", "#5f7fe0")]
+CARS = [
+    ("Saloon", RED),
+    ("Estate", BLUE),
+    ("Saloon", YELLOW),
+    ("Pickup", GREEN),
+    ("Saloon", VIOLET),
+    ("Estate", ORANGE),
+    ("Saloon", TEAL),
+    ("Estate", PINK),
+    ("Pickup", "#5f7fe0"),
+]
 
 
 def chassis(length, color):
@@ -39,8 +48,11 @@ def car(index):
 
 
 def beacon(name, x, color):
-    return group(box((0.4, 0.16, 0.26), color, on=0), piece(name, ball((0.56, 0.4, 0.46), pale(color, 0.3), glow=True), at=(0, 0.1, 0)),
-                 at=(x, 1.8, 0.45))
+    return group(
+        box((0.4, 0.16, 0.26), color, on=0),
+        piece(name, ball((0.56, 0.4, 0.46), pale(color, 0.3), glow=True), at=(0, 0.1, 0)),
+        at=(x, 1.8, 0.45),
+    )
 
 
 AMBULANCE = group(
@@ -55,7 +67,11 @@ AMBULANCE = group(
     beacon("Red", -0.35, RED),
     beacon("Blue", 0.35, BLUE),
 )
-FLASHING = {"length": 0.6, "Red.on": {"keys": [1, 0, 0], "ease": "step"}, "Blue.on": {"keys": [0, 1, 1], "ease": "step"}}
+FLASHING = {
+    "length": 0.6,
+    "Red.on": {"keys": [1, 0, 0], "ease": "step"},
+    "Blue.on": {"keys": [0, 1, 1], "ease": "step"},
+}
 
 
 def files():
@@ -63,5 +79,9 @@ def files():
         yield f"Models/Vehicles/{style}.model", {**car_body(style), "colors": {"paint": RED}}
     looks = {f"{style}{index}": {"Model": car(index)} for index, (style, _) in enumerate(CARS)}
     yield "Units/Car", unit(looks, {"": list(looks)}, {})
-    yield "Units/Ambulance", unit({"Van": {"Model": AMBULANCE}}, {"": ["Van"]}, {"Animator": {"states": {"Flashing": FLASHING}}},
-                                  animator="Visual")
+    yield "Units/Ambulance", unit(
+        {"Van": {"Model": AMBULANCE}},
+        {"": ["Van"]},
+        {"Animator": {"states": {"Flashing": FLASHING}}},
+        animator="Visual",
+    )
