@@ -10,6 +10,7 @@
 #include "ui/elements/display/preview.h"
 #include "ui/elements/display/price_object.h"
 #include "ui/elements/display/time_displays.h"
+#include "ui/elements/location_hints.h"
 #include "ui/elements/scrolling/nested_scrolling.h"
 #include "ui/elements/scrolling/swipe_view.h"
 #include "ui/framework/canvas_setup.h"
@@ -49,6 +50,8 @@ void RegisterElements(ComponentRegistry& components) {
     components.Add<UIPriceObject>("UIPriceObject");
     components.Add<UITimer>("UITimer", "caption");
     components.Add<UIProgressTimer>("UIProgressTimer");
+    components.Add<UILocationElementHint>("UILocationElementHint");
+    components.Add<UIPanelMovingToListElementHint>("UIPanelMovingToListElementHint");
     components.Add<UIRadialProgress>("UIRadialProgress");
     components.Add<UIPortrait>("UIPortrait");
     components.Add<IconElement>("IconElement", "image");

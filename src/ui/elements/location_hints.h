@@ -1,20 +1,25 @@
 #pragma once
 
-#include "world/views/hints/hand_hint_view.h"
+#include "ui/elements/tutorial_hand.h"
 
 namespace wardwell {
 
 struct LocationConfig;
 
 /// Points at the button that moves the hospital to one location.
-class MoveToLocationHintView : public HandHintView {
+class MoveToLocationHintView : public TutorialHand {
 public:
-    using HandHintView::HandHintView;
+    using TutorialHand::TutorialHand;
 
     void SetContent(const LocationConfig& locationConfig);
-    const IConfig* ChooseHint() const override;
+
+protected:
+    Handle<SceneObject> _button;
 
 private:
+    bool Concerns(const IConfig& hint) const override;
+    Targets TargetsOf(const IConfig&) const override { return {_button}; }
+
     const LocationConfig* _locationConfig = nullptr;
 };
 
