@@ -31,7 +31,7 @@ void UIPopupRateUs::SetContent(std::function<void()> handleDecline, std::functio
         Close();
     };
     _acceptButton->OnClick = [this, accept = std::move(handleAccept)] {
-        if (_selectedStar == BestRating) _device.OpenUrl(_configManager.RateUsConstants().AndroidAppUrl);
+        if (_selectedStar == BestRating) _urlOpener.OpenUrl(_configManager.RateUsConstants().AndroidAppUrl);
         if (accept) accept();
         Close();
     };

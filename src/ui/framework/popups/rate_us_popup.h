@@ -8,7 +8,7 @@
 namespace wardwell {
 
 class IConfigManager;
-class IDevice;
+class IUrlOpener;
 class UISimpleButton;
 
 /// One star of a rating.
@@ -30,8 +30,8 @@ class UIPopupRateUs final : public UIWindowBase {
 public:
     static constexpr int BestRating = 5;
 
-    UIPopupRateUs(const IConfigManager& configManager, IDevice& device)
-        : _configManager(configManager), _device(device) {}
+    UIPopupRateUs(const IConfigManager& configManager, IUrlOpener& urlOpener)
+        : _configManager(configManager), _urlOpener(urlOpener) {}
 
     void Read(FieldReader& read) override;
     void SetContent(std::function<void()> handleDecline, std::function<void()> handleAccept);
@@ -40,7 +40,7 @@ private:
     void SetStarsView(int value);
 
     const IConfigManager& _configManager;
-    IDevice& _device;
+    IUrlOpener& _urlOpener;
     Handle<UISimpleButton> _acceptButton, _closeButton;
     std::vector<Handle<UIPopupRateUsStarModel>> _stars;
     int _selectedStar = 0;
