@@ -15,11 +15,11 @@
 namespace wardwell {
 
 void UnitService::Start() {
-    _unitPools.Clear();
+    _unitPools.clear();
     for (const auto& [key, type] : _configManager.UnitTypeTable()) {
-        _unitPools.Add(key, ComponentObjectPool<UnitView>([this, resource = type.ResourceIdRef()]() -> UnitView& {
-                           return _instantiator.InstantiateWithComponent<UnitView>(resource, nullptr);
-                       }));
+        _unitPools.try_emplace(key, [this, resource = type.ResourceIdRef()]() -> UnitView& {
+            return _instantiator.InstantiateWithComponent<UnitView>(resource, nullptr);
+        });
     }
     for (const auto& [id, unit] : _unitContainer.Entities()) CreateAndAddView(unit);
     _unitContainerListener->StartListen(&_unitContainer, [this](const auto& news) { OnNotification(news); });
@@ -28,7 +28,7 @@ void UnitService::Start() {
 
 void UnitService::Dispose() {
     _units.clear();
-    for (auto& pool : _unitPools.Values()) pool.DestroyAll();
+    for (auto& [key, pool] : _unitPools) pool.DestroyAll();
     _unitContainerListener->Dispose();
     _hook.reset();
 }
@@ -50,7 +50,7 @@ void UnitService::OnNotification(const INotificationContainer& news) {
 
 ComponentObjectPool<UnitView>& UnitService::PoolOf(const UnitEntity& unit) {
     const std::string& key = unit.UnitType().Key;
-    if (auto* pool = _unitPools.Find(key)) return *pool;
+    if (const auto pool = _unitPools.find(key); pool != _unitPools.end()) return pool->second;
     throw ArgumentOutOfRangeError("Cannot find ComponentObjectPool for unit type key " + key + "!");
 }
 

@@ -7,7 +7,6 @@
 #include "app/clock/update_frame_service.h"
 #include "app/util/component_object_pool.h"
 #include "app/util/notification_listener.h"
-#include "base/ordered_map.h"
 #include "world/views/units/unit_finder.h"
 #include "world/views/units/unit_view.h"
 
@@ -58,7 +57,7 @@ private:
     const IConfigManager& _configManager;
     std::map<std::int64_t, Unit> _units;
     std::unique_ptr<UpdateFrameService> _hook;
-    OrderedMap<std::string, ComponentObjectPool<UnitView>> _unitPools;
+    std::map<std::string, ComponentObjectPool<UnitView>> _unitPools;
 };
 
 } // namespace wardwell
