@@ -12,6 +12,7 @@
 #include "config/i_config_manager.h"
 #include "engine/scene/scene.h"
 #include "model/game/game_entity.h"
+#include "world/services/bonus_coupons_grabber.h"
 
 namespace wardwell {
 
@@ -53,7 +54,7 @@ void EntryContext::CatchUpStep() {
 }
 
 void EntryContext::StartActions() {
-    // PENDING BonusCouponsGrabber.TryUseNewCoupons
+    _container.Resolve<BonusCouponsGrabber>().TryUseNewCoupons();
     _container.Resolve<LoadProfilerService>().IncrementRefCount("end_iap_load");
 }
 

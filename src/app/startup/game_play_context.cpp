@@ -7,13 +7,23 @@
 #include "app/services/ads/ads_availability_service.h"
 #include "app/services/ads/ads_service.h"
 #include "app/services/notifications/local_notifications_service.h"
+#include "app/services/offline/offline_income_service.h"
+#include "app/util/scene_object_instantiator.h"
 #include "base/container.h"
 #include "config/constants/service_configs.h"
 #include "config/i_config_manager.h"
 #include "model/offers/offers_service.h"
 #include "model/services/analytics_service.h"
+#include "ui/framework/hud/hud.h"
+#include "ui/framework/windows_manager.h"
 #include "world/camera/camera_service.h"
 #include "world/camera/input_service.h"
+#include "world/services/cabinet_time_boost_service.h"
+#include "world/services/constructions_availability_service.h"
+#include "world/services/dialog_service.h"
+#include "world/services/quest_complete_service.h"
+#include "world/services/rate_us_service.h"
+#include "world/services/ui_service.h"
 #include "world/views/building/building_service.h"
 #include "world/views/rooms/room_service.h"
 #include "world/views/units/unit_service.h"
@@ -37,24 +47,26 @@ GamePlayContext::GamePlayContext(Container& container) : _container(container) {
     Add<RoomService>("room_service ");
     Add<ClockService>("clock_service ");
     Add<UnitService>("unit_service ");
-    // PENDING "offline_service "
+    Add<OfflineIncomeService>("offline_service ");
     Add<IAnalyticsService>("analytics_service", [&container](IAnalyticsService& analytics) {
         analytics.Start(container.Resolve<IConfigManager>().Credential().AnalyticsAppKey);
     });
     Add<AdsService>("ads_service");
     Add<AdsAvailabilityService>("ads_availability_service");
-    // PENDING "constructions_service"
-    // PENDING "cabinet_service"
+    Add<ConstructionsAvailabilityService>("constructions_service");
+    Add<CabinetTimeBoostService>("cabinet_service");
     Add<GameSaveService>("game_save_service");
-    // PENDING "quest_complete_service"
-    // PENDING "ui_service"
-    // PENDING "ui_hud_factory"
-    // PENDING "ui_windows_manager"
-    // PENDING "ui_indicators_canvas"
-    // PENDING "set_indicators_canvas"
-    // PENDING "dialog_service"
+    Add<QuestCompleteService>("quest_complete_service");
+    Add<UIService>("ui_service");
+    Add<SceneObjectFactory<UIHud>>("ui_hud_factory", [this](const auto& factory) { _hud = factory.Create(); });
+    Add<UIWindowsManager>("ui_windows_manager", [this](UIWindowsManager& windows) { windows.SetHud(*_hud); });
+    Add<SceneObjectFactory<UIIndicatorsCanvas>>("ui_indicators_canvas",
+                                                [this](const auto& factory) { _indicatorsCanvas = factory.Create(); });
+    Add<UIWindowsManager>("set_indicators_canvas",
+                          [this](UIWindowsManager& windows) { windows.SetIndicatorsCanvas(*_indicatorsCanvas); });
+    Add<DialogService>("dialog_service");
     Add<OffersService>("offers_service");
-    // PENDING "rate_us_service"
+    Add<RateUsService>("rate_us_service");
     Add<DispatchingUiService>("dispatching_ui_service");
     Add<NodeDispatchingServiceMain>("node_dispatching_service");
     Add<NodeDispatchingServiceBackground>("node_dispatching_background_service");
@@ -72,10 +84,10 @@ void GamePlayContext::Start() {
 
 void GamePlayContext::Dispose() {
     const auto dispose = [this]<class... Services>() { (_container.Resolve<Services>().Dispose(), ...); };
-    // PENDING the other services and the HUD
-    dispose.
-    operator()<InputService, BuildingService, RoomService, CameraService, ClockService, UnitService, GameSaveService,
-               AdsService, NodeDispatchingServiceMain, LocalNotificationsService, LoadProfilerService>();
+    dispose.operator()<InputService, BuildingService, RoomService, CameraService, ClockService, UnitService,
+                       GameSaveService, OfflineIncomeService, AdsService, CabinetTimeBoostService, QuestCompleteService,
+                       NodeDispatchingServiceMain, LocalNotificationsService, LoadProfilerService, UIService>();
+    if (_hud) _hud->Object().Destroy();
 }
 
 } // namespace wardwell

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/handle.h"
+
 namespace wardwell {
 
 class Container;
+class UIHud;
+class UIIndicatorsCanvas;
 
 /// The services of a running game. All of them are built first, and then started in a fixed order.
 class GamePlayContext {
@@ -30,6 +34,8 @@ private:
 
     Container& _container;
     std::vector<Step> _steps;
+    Handle<UIHud> _hud;
+    Handle<UIIndicatorsCanvas> _indicatorsCanvas;
 };
 
 } // namespace wardwell

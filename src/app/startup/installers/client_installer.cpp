@@ -1,5 +1,6 @@
 #include "app/startup/installers/installers.h"
 #include "app/startup/installers/ui_framework_bindings.h"
+#include "app/startup/prompts/prompt_bindings.h"
 #include "base/container.h"
 #include "commands/language/processor.h"
 #include "world/camera/camera_service.h"
@@ -9,6 +10,7 @@ namespace wardwell {
 
 void ClientInstaller::InstallTo(Container& container) {
     BindUiFramework(container);
+    BindMainScreen(container);
 }
 
 void ClientInstaller::AddScriptContexts(Container& container) {

@@ -2,6 +2,7 @@
 
 #include "app/services/offline/offline_income_service.h"
 #include "app/startup/headless/vocabulary.h"
+#include "app/util/scene_object_instantiator.h"
 #include "engine/templates/component_registry.h"
 #include "ui/framework/hud/counters.h"
 #include "ui/framework/hud/effect_timers.h"
@@ -24,6 +25,15 @@
 #include "world/services/ui_service.h"
 
 namespace wardwell {
+namespace {
+
+template <class T>
+void BindObjectFactory(Container& container, std::string_view path) {
+    container.BindFactory<SceneObjectFactory<T>>(
+        [&container, path] { return container.Instantiate<SceneObjectFactory<T>>(path); });
+}
+
+} // namespace
 
 void BindPromptServices(Container& container) {
     container.BindEach<DialogService, RateUsService, QuestCompleteService, CabinetTimeBoostService,
@@ -52,6 +62,9 @@ void AddClientCommands(Container& container) {
 }
 
 void BindMainScreen(Container& container) {
+    BindObjectFactory<UIHud>(container, "UI/Screen-HUD/UIHud");
+    BindObjectFactory<UIIndicatorsCanvas>(container, "UI/Screen-HUD/UIIndicatorsCanvas");
+
     auto& components = container.Resolve<ComponentRegistry>();
     components.Add<UIHud>("UIHud");
     components.Add<UIIndicatorsCanvas>("UIIndicatorsCanvas");
