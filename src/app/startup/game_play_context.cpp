@@ -14,6 +14,7 @@
 #include "config/i_config_manager.h"
 #include "model/offers/offers_service.h"
 #include "model/services/analytics_service.h"
+#include "ui/devtools/developer_tools.h"
 #include "ui/framework/hud/hud.h"
 #include "ui/framework/windows_manager.h"
 #include "world/camera/camera_service.h"
@@ -80,6 +81,8 @@ void GamePlayContext::Start() {
         loadProfiler.SendTechnicalAnalytic(tag);
         run();
     }
+    if (_container.IsBound<DeveloperTools>())
+        _hud->EnableCheatsButton([&tools = _container.Resolve<DeveloperTools>()] { tools.ShowWindowCheats(); });
 }
 
 void GamePlayContext::Dispose() {

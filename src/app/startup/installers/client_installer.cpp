@@ -1,5 +1,6 @@
 #include "app/startup/installers/installers.h"
 #include "app/startup/installers/ui_framework_bindings.h"
+#include "app/startup/menus/menu_bindings.h"
 #include "app/startup/prompts/prompt_bindings.h"
 #include "base/container.h"
 #include "commands/language/processor.h"
@@ -11,6 +12,9 @@ namespace wardwell {
 void ClientInstaller::InstallTo(Container& container) {
     BindUiFramework(container);
     BindMainScreen(container);
+    BindShopAndOffers(container);
+    BindMenus(container);
+    BindDeveloperTools(container);
 }
 
 void ClientInstaller::AddScriptContexts(Container& container) {

@@ -70,6 +70,11 @@ void UIHud::Awake() {
     _middleRightGroup->DestroyChildren();
 }
 
+void UIHud::EnableCheatsButton(std::function<void()> onClick) {
+    _openCheatsWindowButton->SetActive(true);
+    _openCheatsWindowButton->Require<UISimpleButton>().OnClick = std::move(onClick);
+}
+
 void UIHud::Start() {
     for (const auto& slot : _offersService.Slots())
         for (const auto& offer : slot.Offers)

@@ -43,6 +43,8 @@ public:
 
     void SpawnBoostButton(const std::string& cabinetTypeId, BoostHandler open, BoostHandler reject) override;
     void ClearBoostButtons() override;
+    /// Shows the button that only developers get.
+    void EnableCheatsButton(std::function<void()> onClick);
 
 private:
     /// An offer with an icon on the HUD. The icon comes once each time that the offer goes on sale.

@@ -1,13 +1,16 @@
 #include "ui/framework/windows_manager.h"
+#include "ui/windows/quests/ui_window_quests.h"
+#include "ui/windows/settings/ui_window_settings.h"
 
 namespace wardwell {
 
 void UIWindowsManager::ShowWindowQuests() {
-    // PENDING ShowWindow<UIWindowQuests>("UI/Windows/UIWindowQuests").RefreshContent();
+    ShowWindow<UIWindowQuests>("UI/Windows/UIWindowQuests").RefreshContent();
 }
 
 void UIWindowsManager::ShowWindowSettings() {
-    // PENDING PlayOpeningSound(); ShowWindow<UIWindowSettings>("UI/Windows/UIWindowSettings").SetContent();
+    PlayOpeningSound();
+    ShowWindow<UIWindowSettings>("UI/Windows/UIWindowSettings").SetContent();
 }
 
 } // namespace wardwell
