@@ -1,27 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "../allocation_count.h"
 #include "engine/scene/scene.h"
-
-namespace {
-
-std::size_t allocations = 0;
-
-} // namespace
-
-// Counted, to show that an idle frame allocates nothing.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace wardwell {
 namespace {
@@ -49,9 +29,9 @@ void IdleFrameOf3000Objects(benchmark::State& state) {
     };
     frame();
 
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationCount;
     for (auto _ : state) frame();
-    const std::size_t made = allocations - before;
+    const std::size_t made = AllocationCount - before;
     state.counters["allocations"] = static_cast<double>(made);
 }
 BENCHMARK(IdleFrameOf3000Objects)->Unit(benchmark::kMillisecond);

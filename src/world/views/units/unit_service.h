@@ -32,6 +32,8 @@ public:
 
     void Start();
     void Dispose();
+    /// Runs in every frame, and when a unit is added.
+    void UpdateFrame();
 
     UnitView* TryFindUnit(std::int64_t unitId) const override;
 
@@ -44,7 +46,6 @@ private:
     void OnNotification(const INotificationContainer& news);
     ComponentObjectPool<UnitView>& PoolOf(const UnitEntity& unit);
     void CreateAndAddView(const std::shared_ptr<UnitEntity>& unit);
-    void UpdateFrame();
     void Show(UnitEntity& unit, UnitView& view) const;
     void Place(const UnitEntity& unit, UnitView& view) const;
 

@@ -30,9 +30,12 @@ void UnitIllnessWidgetTrigger::Update() {
     if (!IsSick()) {
         if (_viewWidget) _viewWidget->Object().Destroy();
         if (_worldWidget) _worldWidget->Object().Destroy();
-    } else if (!_viewWidget || (!_forced && _viewWidget->Opened() && _input.PointerPressed())) {
-        CloseIllnessWidget();
+        return;
     }
+    if (!_viewWidget || (!_forced && _viewWidget->Opened() && _input.PointerPressed())) CloseIllnessWidget();
+    // While the patient lies on a device, they would hang over the empty spot where it stood.
+    _viewWidget->Object().SetActive(_unitView->IsVisible());
+    _worldWidget->Object().SetActive(_unitView->IsVisible());
 }
 
 void UnitIllnessWidgetTrigger::OnEntityClicked() {
