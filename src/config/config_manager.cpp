@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "config/configs.h"
+#include "config/row_context.h"
 
 namespace wardwell {
 namespace {
@@ -26,6 +27,18 @@ Json ParseObjectFile(std::string_view name, const std::string& text) {
         if (!document.is_object()) ThrowWrongType(document, "an object");
         return document;
     });
+}
+
+template <class Record>
+void ReadContent(const Json& json, Record& record, std::string place) {
+    RowContext context(std::make_shared<const std::string>(std::move(place)));
+    ReadValue(json, record, context);
+}
+
+template <class Row>
+void ReadContent(const Json& json, ConfigTable<Row>& table, std::string place) {
+    ForEachMember(json,
+                  [&](const std::string& key, const Json& row) { ReadContent(row, table[key], place + ": " + key); });
 }
 
 std::string MaskLetters(std::string_view text) {
@@ -95,7 +108,9 @@ template <class Content>
 const Content& ConfigManager::Load(std::optional<Content>& cache, std::string_view name) const {
     if (!cache) {
         const Json document = ReadDocument(name);
-        cache.emplace(InFile(name, [&] { return ReadJson<Content>(document); }));
+        Content content;
+        InFile(name, [&] { ReadContent(document, content, std::string(name)); });
+        cache.emplace(std::move(content));
     }
     return *cache;
 }

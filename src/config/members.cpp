@@ -5,12 +5,30 @@
 #include "base/text.h"
 #include "config/audit_context.h"
 #include "config/i_config_manager.h"
+#include "config/row_context.h"
 
 namespace wardwell {
 namespace {
 
 AuditContext* AuditOf(ReadContext& context) {
     return dynamic_cast<AuditContext*>(&context);
+}
+
+ConfigPlace PlaceOf(ReadContext& context) {
+    const auto* row = dynamic_cast<RowContext*>(&context);
+    return row ? row->Place : nullptr;
+}
+
+/// Does the work that a member left for its first read, so that a failure names the file and the row.
+template <class Step>
+void AtPlace(const ConfigPlace& place, const Step& step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        if (!place) throw;
+        if (dynamic_cast<const OverflowError*>(&error)) throw OverflowError(*place + ": " + error.Message());
+        FieldReader::ThrowAt(*place, error);
+    }
 }
 
 /// A copy of a value of the expected type; null for the JSON null.
@@ -60,13 +78,14 @@ std::optional<std::vector<std::string>> ReadIds(const Json& json, ConfigKeyTest 
 
 const BigInteger& BigNumber::operator()() const {
     if (!_value) {
-        _value = BigInteger::ParseScientific(Required(_text, "A config's big number"));
+        AtPlace(_place, [&] { _value = BigInteger::ParseScientific(Required(_text, "A config's big number")); });
         _text.reset();
     }
     return *_value;
 }
 
 void ReadValue(const Json& json, BigNumber& number, ReadContext& context) {
+    number._place = PlaceOf(context);
     ReadValue(json, number._text, context);
     if (number._text && AuditOf(context)) number();
 }
@@ -74,8 +93,10 @@ void ReadValue(const Json& json, BigNumber& number, ReadContext& context) {
 const std::vector<BigInteger>& BigNumberList::operator()() const {
     if (!_values) {
         std::vector<BigInteger> values;
-        for (const auto& text : Required(_texts, "A config's list of big numbers"))
-            if (!text.empty()) values.push_back(BigInteger::ParseScientific(text));
+        AtPlace(_place, [&] {
+            for (const auto& text : Required(_texts, "A config's list of big numbers"))
+                if (!text.empty()) values.push_back(BigInteger::ParseScientific(text));
+        });
         _values = std::move(values);
         _texts.reset();
     }
@@ -83,6 +104,7 @@ const std::vector<BigInteger>& BigNumberList::operator()() const {
 }
 
 void ReadValue(const Json& json, BigNumberList& list, ReadContext& context) {
+    list._place = PlaceOf(context);
     ReadValue(json, list._texts, context);
     if (list._texts && AuditOf(context)) list();
 }
@@ -102,8 +124,8 @@ void ReadValue(const Json& json, RawCommand& command, ReadContext&) {
 
 const IConfig* PolymorphicConfig::operator()() const {
     if (_json) {
-        ReadContext context;
-        Convert(context);
+        RowContext context(_place);
+        AtPlace(_place, [&] { Convert(context); });
     }
     return _config.get();
 }
@@ -114,14 +136,15 @@ void PolymorphicConfig::Convert(ReadContext& context) const {
 }
 
 void ReadValue(const Json& json, PolymorphicConfig& member, ReadContext& context) {
+    member._place = PlaceOf(context);
     member._json = KeepJson(json, Json::value_t::object, "an object");
     if (member._json && AuditOf(context)) member.Convert(context);
 }
 
 const std::vector<const IConfig*>& PolymorphicConfigList::operator()() const {
     if (_json) {
-        ReadContext context;
-        Convert(context);
+        RowContext context(_place);
+        AtPlace(_place, [&] { Convert(context); });
     }
     return _configs;
 }
@@ -138,6 +161,7 @@ void PolymorphicConfigList::Convert(ReadContext& context) const {
 }
 
 void ReadValue(const Json& json, PolymorphicConfigList& member, ReadContext& context) {
+    member._place = PlaceOf(context);
     member._json = KeepJson(json, Json::value_t::array, "an array");
     if (member._json && AuditOf(context)) member.Convert(context);
 }

@@ -70,6 +70,9 @@ private:
     mutable std::optional<std::vector<const Row*>> _rows;
 };
 
+/// The file and row that a member came from, for the errors of its first read. Null outside a config file.
+using ConfigPlace = std::shared_ptr<const std::string>;
+
 /// A whole number of any size, written as a string such as "1.5e3".
 class BigNumber {
 public:
@@ -80,6 +83,7 @@ public:
     friend void ReadValue(const Json& json, BigNumber& number, ReadContext& context);
 
 private:
+    ConfigPlace _place;
     mutable std::optional<std::string> _text;
     mutable std::optional<BigInteger> _value;
 };
@@ -93,6 +97,7 @@ public:
     friend void ReadValue(const Json& json, BigNumberList& list, ReadContext& context);
 
 private:
+    ConfigPlace _place;
     mutable std::optional<std::vector<std::string>> _texts;
     mutable std::optional<std::vector<BigInteger>> _values;
 };
@@ -154,6 +159,7 @@ private:
     void Convert(ReadContext& context) const;
 
     ConfigKindFactory _make;
+    ConfigPlace _place;
     mutable std::shared_ptr<const Json> _json;
     mutable std::shared_ptr<const IConfig> _config;
 };
@@ -189,6 +195,7 @@ private:
     void Convert(ReadContext& context) const;
 
     ConfigKindFactory _make;
+    ConfigPlace _place;
     mutable std::shared_ptr<const Json> _json;
     mutable std::vector<std::shared_ptr<const IConfig>> _owned;
     mutable std::vector<const IConfig*> _configs;

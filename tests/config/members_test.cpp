@@ -108,6 +108,19 @@ TEST(PolymorphicConfig, WithABadBodyFailsEveryRead) {
     }
 }
 
+TEST(ConfigMember, NamesItsFileAndRowWhenItsFirstReadFails) {
+    const TestConfigs configs(
+        R"({"constant": {"adsChestTimerDuration": "1e99999"}, "moneySequence": {"steps": {"numbers": ["x"]}},
+        "shopOffer": {"pack": {"price": {"shopOfferPriceMoney": {"amount": "2.5"}}, "view": [{"shopOfferViewHard": 5}]}}})");
+    const auto& tables = configs.Manager;
+    const auto& pack = tables.ShopOfferTable().At("pack");
+
+    EXPECT_ERROR(tables.Constant().AdsChestTimerDuration(), OverflowError, "constant: A number has more than");
+    EXPECT_ERROR(tables.MoneySequenceTable().At("steps").Numbers(), Error, "moneySequence: steps: 'x' is not");
+    EXPECT_ERROR(pack.Price.As<ShopOfferPriceMoneyConfig>()->Amount(), Error, "shopOffer: pack: '2.5' is not");
+    EXPECT_ERROR(pack.View(), Error, "shopOffer: pack: [0]: shopOfferViewHard: expected");
+}
+
 TEST(RawCommand, KeepsTheJsonAsWritten) {
     const auto quest = Read<QuestConfig>(R"({"additionalBonuses": [{"z": {}, "a": 1}, null]})");
     EXPECT_EQ(WriteJson(*quest.AdditionalBonuses.at(0)), R"({"z":{},"a":1})");

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/format.h"
 #include "base/json.h"
+#include "base/scope_exit.h"
 #include "commands/language/command.h"
 #include "commands/language/command_table.h"
 #include "commands/language/json_var.h"
@@ -13,6 +15,10 @@
 
 namespace wardwell {
 namespace {
+
+/// Runs are limited in depth and so is each script's JSON, but the product of the two would overflow the stack.
+constexpr int MostNestedCommands = 2'048;
+int nestedCommands = 0;
 
 class LiteralExpression final : public IExpression {
 public:
@@ -44,6 +50,11 @@ public:
         if (!subject) throw Error("No context [" + *_contextName + "] found");
         const auto* command = config.TokenProcessor().CommandRepository().Find(_commandName);
         if (!command) throw Error("No function [" + _commandName + "] found");
+        if (nestedCommands == MostNestedCommands)
+            throw Error(Format("Command [{0}] is nested deeper than {1} commands", _commandName, MostNestedCommands));
+
+        ++nestedCommands;
+        const ScopeExit leave([] { --nestedCommands; });
         return command->Execute(Arguments(_commandName, _arguments, config), *subject);
     }
 

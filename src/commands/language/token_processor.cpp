@@ -9,6 +9,9 @@ namespace wardwell {
 VarPtr TokenProcessorWithCache::Execute(const RawCommand& script, std::string_view name, ExecutionConfig& config) {
     if (!script) throw ArgumentNullError(Format("Script [{0}] has no command", name));
     if (_depth == MaxDepth) throw Error(Format("Script [{0}] is nested deeper than {1} runs", name, MaxDepth));
+    _calls = _depth == 0 ? 0 : _calls + 1;
+    if (_calls > MaxCalls) throw Error(Format("Script [{0}] is one of more than {1} calls in a run", name, MaxCalls));
+
     ++_depth;
     const ScopeExit leave([this] { --_depth; });
     return CreateExpression(script).Execute(config);

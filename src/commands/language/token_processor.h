@@ -20,10 +20,12 @@ public:
     virtual CommandTable& CommandRepository() = 0;
 };
 
-/// Parses each script once, at its first run, and stops scripts that lead back to themselves.
+/// Parses each script once, at its first run, and stops scripts that lead back to themselves or take for ever.
 class TokenProcessorWithCache final : public ITokenProcessor {
 public:
     static constexpr int MaxDepth = 256;
+    /// How many scripts one outermost run may call in all.
+    static constexpr int MaxCalls = 100'000;
 
     explicit TokenProcessorWithCache(CommandTable& commands) : _commands(commands) {}
 
@@ -43,6 +45,7 @@ private:
     std::unordered_map<const Json*, ParsedScript> _expressionsCache;
     // Counted here and not per config, because a room's or a quest's bonus starts a run of its own inside another.
     int _depth = 0;
+    int _calls = 0;
 };
 
 } // namespace wardwell

@@ -1,8 +1,5 @@
 #include "model/quests/quest_entry.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "base/format.h"
 #include "config/i_config_manager.h"
 #include "config/quests/quest_configs.h"
@@ -12,6 +9,7 @@
 #include "model/save/encoder.h"
 #include "model/scripting/processor.h"
 #include "model/services/analytics_service.h"
+#include "model/services/hard_currency_report.h"
 
 namespace wardwell {
 
@@ -46,11 +44,8 @@ void QuestEntry::PerformRewardBonus() {
     for (const auto& bonus : _config.AdditionalBonuses)
         if (bonus) _services.Processor.ExecuteCommand(bonus, label);
 
-    if (!paid.IsHard() || paid.Amount() <= 0) return;
-    // The reward is paid by now, so an amount too large to report must not fail the quest and leave it to pay again.
-    const auto value = std::min<BigInteger>(paid.Amount(), std::numeric_limits<std::int64_t>::max()).ToInt64();
-    _services.Analytics.SendEvent("hard_currency",
-                                  {{"category", "mission_reward"}, {"item_id", _config.Key}, {"value", value}});
+    if (paid.IsHard() && paid.Amount() > 0)
+        ReportHardCurrency(_services.Analytics, "mission_reward", _config.Key, paid.Amount());
 }
 
 void QuestEntry::Dispose() {

@@ -11,9 +11,11 @@
 #include "model/clock/clock.h"
 #include "model/game/user_entity.h"
 #include "model/notifications/notifications.h"
+#include "model/rooms/room_limits.h"
 #include "model/rules/cabinet_checker.h"
 #include "model/save/decoders/room_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/saved_row.h"
 #include "model/scripting/processor.h"
 #include "model/services/analytics_service.h"
 #include "model/units/unit_entity.h"
@@ -186,6 +188,9 @@ std::shared_ptr<CabinetEntity> CabinetFactory::Create(std::int64_t instanceId, c
     if (deviceCount < 1)
         throw Error(Format("Cabinet type: {0} NumDevicesAtCreate = {1} but should be at least 1!", config.CabinetTypeId,
                            deviceCount));
+    if (deviceCount > MaxDeviceCount)
+        throw ArgumentOutOfRangeError(
+            Format("Cabinet type {0} starts with more than {1} devices", config.CabinetTypeId, MaxDeviceCount));
     cabinet->AddDevices(deviceCount);
     return cabinet;
 }
@@ -199,7 +204,7 @@ std::shared_ptr<CabinetEntity> CabinetFactory::CreateAndInherit(std::int64_t ins
 
 std::shared_ptr<CabinetEntity> CabinetFactory::CreateFromDecoder(std::int64_t instanceId,
                                                                  const ICabinetEntityDecoder& decoder) const {
-    const auto& config = _services.ConfigManager.CabinetTable().At(decoder.ConfigId());
+    const auto& config = SavedRow(_services.ConfigManager.CabinetTable(), decoder.ConfigId());
     auto cabinet = std::make_shared<CabinetEntity>(instanceId, config, _services);
     cabinet->AddDevices(decoder.DeviceCount());
     cabinet->SetLevel(decoder.Level());

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/format.h"
 #include "model/clock/clock.h"
+#include "model/rooms/room_limits.h"
 #include "model/units/unit_entity.h"
 #include "model/units/way_point_resolver.h"
 
@@ -27,6 +28,8 @@ int ICabinetQueue::IndexOf(const UnitEntity& unit) const {
 CabinetQueue::CabinetQueue(int capacity, const IWayPointResolver& wayPoints, const IClock& clock)
     : _wayPoints(wayPoints), _clock(clock) {
     if (capacity <= 0) throw ArgumentError("capacity is invalid, must be greater than 0");
+    if (capacity > MaxLineLength)
+        throw ArgumentOutOfRangeError(Format("A line of {0} places is longer than {1}", capacity, MaxLineLength));
     _line.resize(static_cast<std::size_t>(capacity));
     _buffer.resize(_line.size());
 }

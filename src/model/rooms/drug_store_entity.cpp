@@ -9,6 +9,7 @@
 #include "model/notifications/notifications.h"
 #include "model/save/decoders/room_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/saved_row.h"
 #include "model/services/analytics_service.h"
 
 namespace wardwell {
@@ -90,7 +91,7 @@ std::shared_ptr<DrugStoreEntity> DrugStoreFactory::CreateAndInherit(std::int64_t
 
 std::shared_ptr<DrugStoreEntity> DrugStoreFactory::CreateFromDecoder(std::int64_t instanceId,
                                                                      const IDrugStoreEntityDecoder& decoder) const {
-    const auto& config = _configManager.DrugStoreTable().At(decoder.ConfigId());
+    const auto& config = SavedRow(_configManager.DrugStoreTable(), decoder.ConfigId());
     return std::make_shared<DrugStoreEntity>(instanceId, config, _services, decoder.StartAt(), decoder.DoneAt());
 }
 

@@ -10,6 +10,7 @@
 #include "model/notifications/notifications.h"
 #include "model/save/decoders/room_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/saved_row.h"
 
 namespace wardwell {
 
@@ -81,7 +82,7 @@ std::shared_ptr<FrameEntity> FrameFactory::Create(std::int64_t instanceId,
 
 std::shared_ptr<FrameEntity> FrameFactory::CreateFromDecoder(std::int64_t instanceId,
                                                              const IFrameEntityDecoder& decoder) const {
-    const auto& config = _services.ConfigManager.ConstructionFrameTable().At(decoder.ConfigId());
+    const auto& config = SavedRow(_services.ConfigManager.ConstructionFrameTable(), decoder.ConfigId());
     return std::make_shared<FrameEntity>(instanceId, config, _services, decoder.StartAt(), decoder.BoostsId());
 }
 

@@ -3,6 +3,7 @@
 #include "config/i_config_manager.h"
 #include "model/save/decoders/room_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/saved_row.h"
 
 namespace wardwell {
 
@@ -17,7 +18,7 @@ std::shared_ptr<ReceptionEntity> ReceptionFactory::Create(std::int64_t instanceI
 
 std::shared_ptr<ReceptionEntity> ReceptionFactory::CreateFromDecoder(std::int64_t instanceId,
                                                                      const IReceptionEntityDecoder& decoder) const {
-    return Create(instanceId, _configManager.ReceptionTable().At(decoder.ConfigId()));
+    return Create(instanceId, SavedRow(_configManager.ReceptionTable(), decoder.ConfigId()));
 }
 
 } // namespace wardwell

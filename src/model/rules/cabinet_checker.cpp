@@ -1,10 +1,12 @@
 #include "model/rules/cabinet_checker.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
 #include "base/error.h"
+#include "base/format.h"
 #include "base/numeric.h"
 #include "config/constants/constant_config.h"
 #include "config/i_config_manager.h"
@@ -28,7 +30,12 @@ BigInteger ToFixedPoint(float multiplier) {
 }
 
 BigInteger GrownBy(const BigInteger& base, float multiplier, int times) {
-    return base * BigInteger::Pow(ToFixedPoint(multiplier), times) / BigInteger::Pow(ExpandingMult, times);
+    // The powers are exact, so their length decides how long this takes.
+    constexpr std::int64_t MostDigits = 700'000;
+    const auto factor = ToFixedPoint(multiplier);
+    if (std::ssize(std::max<BigInteger>({factor, -factor, ExpandingMult}).ToString()) * times > MostDigits)
+        throw OverflowError(Format("A price that grows {0} times by {1} cannot be worked out", times, multiplier));
+    return base * BigInteger::Pow(factor, times) / BigInteger::Pow(ExpandingMult, times);
 }
 
 BigInteger BaseLevelCost(const CabinetConfig& config, int level) {

@@ -48,6 +48,26 @@ TEST_F(OfferActions, ReportHardCurrencyByWhatWasBought) {
     EXPECT_THAT(Analytics.Sent("hard_currency"), IsEmpty());
 }
 
+TEST_F(OfferActions, GoldBeyondTheRangeOfItsReportIsStillPaidAndSpent) {
+    const std::string huge = "100000000000000000000";
+    const Json price{{"moneyId", "hard"}, {"amount", huge}};
+    Json tables;
+    tables["constant"]["tripleWelcomeBonusPrice"] = price;
+    tables["bonus"]["gold"]["command"] = Call("addMoney", price);
+    tables["shopOffer"]["dear"]["price"]["shopOfferPriceMoney"] = price;
+    StartWith(WriteJson(tables));
+
+    Player().BuyOffer("goldPack");
+    Player().BuyOffer("dear");
+    Player().BuyOffer("goldPack");
+    Player().TakeOfflineReward();
+    Player().TakeOfflineHardReward();
+
+    EXPECT_EQ(Hard(), 50);
+    EXPECT_EQ(Analytics.Sent("hard_currency").back().back(),
+              (AnalyticsParameter{"value", -std::numeric_limits<std::int64_t>::max()}));
+}
+
 TEST_F(OfferActions, RefusedOfferCostsNothing) {
     Patch("shopOffer", "finishXray",
           R"({"criteria": [{"criteriaParam": {"paramId": "counter", "compare": ">", "value": 0}}]})");

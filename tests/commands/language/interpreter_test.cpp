@@ -135,6 +135,19 @@ TEST_F(Interpreter, StopsScriptsThatLeadBackToThemselves) {
     EXPECT_EQ(Parameter("counter"), 256);
 }
 
+TEST_F(Interpreter, StopsScriptsThatWouldOverflowTheStackOrTakeForEver) {
+    Json deep = Call("executeBonus", {{"bonusId", "deep"}});
+    for (int level = 0; level < 240; ++level) deep = Call("not", {{"command", std::move(deep)}});
+    Json tables;
+    tables["bonus"]["deep"]["command"] = std::move(deep);
+    tables["bonus"]["idle"]["command"] = Call("nothing");
+    StartWith(WriteJson(tables));
+
+    EXPECT_ERROR(RunBonus("deep"), Error, "nested deeper than 2048 commands");
+    EXPECT_ERROR(Eval("repeatBonus", {{"bonusId", "idle"}, {"count", 2'147'483'647}}), Error, "[idle] is one of more");
+    EXPECT_NO_THROW(Eval("repeatBonus", {{"bonusId", "idle"}, {"count", 3}}));
+}
+
 /// Rolls the numbers that a test lines up.
 class LoadedDice : public Interpreter, public IRandomProvider {
 protected:

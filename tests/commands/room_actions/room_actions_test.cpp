@@ -151,6 +151,15 @@ TEST_F(RoomActionsTest, ATierUpHandsDevicesLineAndPatientsToTheNewCabinet) {
     ExpectRefused([&] { Player().UpgradeCabinetLevel(TherapyId()); }, "Check result failed: UpgradeCapReached");
 }
 
+TEST_F(RoomActionsTest, ANextTierThatCannotBeBuiltLeavesTheDepartmentStanding) {
+    Patch("cabinet", "therapy_2", R"({"cabinetTypeId": "gone"})");
+    Start();
+    Player().UpgradeCabinetLevel(TherapyId());
+
+    EXPECT_ERROR(Player().UpgradeCabinetLevel(TherapyId()), Error, "The cabinet type of cabinet therapy_2");
+    EXPECT_EQ(Therapy().AbsoluteLevel(), 2);
+}
+
 TEST_F(RoomActionsTest, NurseDesksAndParkingLevelsAreBoughtInOrder) {
     Start();
     const auto reception = The<ReceptionEntity>()->InstanceId();

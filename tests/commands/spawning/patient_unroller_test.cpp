@@ -105,6 +105,17 @@ TEST(PatientUnroller, WaitsBehindSomeoneWhoIsStillWalkingIn) {
     EXPECT_THAT(game.Units().Entities(), IsEmpty());
 }
 
+TEST(PatientUnroller, LeavesACarThatIsStillDrivingIntoALineOfOnePlace) {
+    UnrollingGame game;
+    game.Patch("parkingCabinet", "cars", R"({"lineLength": 1})");
+    game.Start();
+
+    game.RunBonus("unroll");
+    EXPECT_EQ(game.Parking().ParkingCarCabinetEntity()->CabinetQueue().WaitingCount(), 1);
+    game.Advance(60'000);
+    EXPECT_EQ(game.Parameter("treated"), 1);
+}
+
 TEST(PatientUnroller, StopsWithAnErrorAtWhatItCannotPlay) {
     for (const auto& [tables, message] : {
              std::pair{R"({"unitGoal": {"check_in": {"goal": {"unitGoalWaitTime": {"waitTime": 5}}}}})",

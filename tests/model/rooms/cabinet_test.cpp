@@ -68,11 +68,23 @@ TEST_F(CabinetTest, ACrowdIsServedInOrderAndThoseBeyondTheCapacityAreTurnedAway)
     EXPECT_EQ(Money(), 1030);
 }
 
+TEST_F(CabinetTest, AUnitThatTheTreatmentsBonusSeatsOnTheSameDeviceStaysThere) {
+    Configs.Storage->Merge(R"({"bonus": {"countTreatment": {"command": {"all": {"context": "global", "items": [
+        {"resetPatients": {"context": "user"}},
+        {"bornUnitInCabinetDevice": {"context": "user", "cabinetTypeId": "therapy", "goalId": "check_in", "unitTypeId": "vip"}}]}}}}})");
+    Start();
+    const auto patient = Spawn("therapy");
+    AdvanceTo(7400);
+
+    EXPECT_TRUE(Device().Holds(patient->Id() + 1));
+}
+
 TEST_F(CabinetTest, ALineOfOnePlaceHandsItToTheBufferAtThePop) {
     Start();
     const auto line = Get<ICabinetQueue::IFactory>().Create(1);
     const std::vector units{Spawn("walk_out"), Spawn("walk_out"), Spawn("walk_out")};
     units[0]->CompleteMovement();
+    units[1]->SetMovement({.FinishAt = 500});
     line->Push(units[0]);
     line->Push(units[1]);
 
@@ -80,6 +92,7 @@ TEST_F(CabinetTest, ALineOfOnePlaceHandsItToTheBufferAtThePop) {
     EXPECT_EQ(line->TryPop(), units[0]);
     EXPECT_EQ(line->IndexOf(*units[1]), 0);
     EXPECT_EQ(line->WaitingCount(), 1);
+    EXPECT_EQ(line->NextTickAt(), 500) << "it is still walking in";
     EXPECT_ERROR(Get<ICabinetQueue::IFactory>().Create(0), ArgumentError, "capacity is invalid");
 }
 
@@ -146,9 +159,15 @@ TEST_F(CabinetTest, ShiftsKeepWithinTheWorkAndLeaveNeverAlone) {
     EXPECT_EQ(Device().DoneAt(), NeverTick);
 }
 
-TEST_F(CabinetTest, ANewCabinetNeedsADevice) {
-    Patch("cabinetType", "therapy", R"({"numDevicesAtCreate": 0})");
-    EXPECT_ERROR(Start(), Error, "Cabinet type: therapy NumDevicesAtCreate = 0 but should be at least 1!");
+TEST(Cabinet, NeedsADeviceAndRefusesCountsThatWouldFillTheMemory) {
+    for (const auto& refusal : {std::pair{R"({"numDevicesAtCreate": 0})",
+                                          "Cabinet type: therapy NumDevicesAtCreate = 0 but should be at least 1!"},
+                                {R"({"numDevicesAtCreate": 2147483647})", "therapy starts with more than 1000 devices"},
+                                {R"({"lineLength": 2147483647})", "A line of 2147483647 places"}}) {
+        FixtureHospital game;
+        game.Patch("cabinetType", "therapy", refusal.first);
+        EXPECT_ERROR(game.Start(), Error, refusal.second);
+    }
 }
 
 } // namespace

@@ -75,6 +75,11 @@ TEST(CabinetChecker, ACabinetWithoutACostKindCannotBePriced) {
                  "Cabinet therapy_1: Unknown upgrade cost strategy, can't calculate cost");
 }
 
+TEST(CabinetChecker, APriceThatWouldTakeMinutesToWorkOutFailsAtOnce) {
+    const Economy game(R"({"cabinetUpgradeCost": {"cabinetUpgradeCostFunction": {"base": "1", "multiplier": 1.1}}})");
+    EXPECT_THROW(game.LevelCost(2'000'000'000), OverflowError);
+}
+
 TEST(CabinetChecker, EarningsGrowLinearlyAndTakeBothPercentages) {
     const Economy game(R"({"minLevel": 40, "profitBase": "13", "profitMutiplier": 0.35, "profitLevelMultiplier": "7"})",
                        {{"earningSum", 33}, {"earningMultiplier", 10}});

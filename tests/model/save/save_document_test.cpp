@@ -169,7 +169,7 @@ TEST_F(SaveDocumentTest, ABrokenSaveFailsSayingWhatIsWrong) {
                                   {rooms, "{}", "User.RoomContainer.Rooms should be an array"},
                                   {rooms, WriteJson(Json(5000, Json::object())), "lists 5000 rooms"},
                                   {rooms + "/1", "{}", "Can't decode room"},
-                                  {rooms + "/0/CabinetConfig", R"("gone")", "'gone'"},
+                                  {rooms + "/0/CabinetConfig", R"("gone")", "cabinet 'gone'"},
                                   {rooms + "/0/DeviceCount", "-1", "Rooms[0].DeviceCount is -1"},
                                   {rooms + "/0/Level", "2000000000", "Rooms[0].Level is 2000000000"},
                                   {rooms + "/3/DeviceCount", "1000000000", "Rooms[3].DeviceCount is 1000000000"},

@@ -54,10 +54,10 @@ TEST(Parking, FillsTheGroundThenUndergroundThenItsLine) {
     for (const auto& lot : cars.Devices())
         places.push_back(game.WhereIs(*lot->UnitEntity()) + " " +
                          game.WhereIs(*game.Units().GetById(lot->LinkedUnitId())));
-    EXPECT_THAT(places, ElementsAre("Car_Lot_0 Passenger_Lot_0", "Car_Lot_1 Passenger_Lot_1",
-                                    "Car_Lot_2 Passenger_Lot_2", "Car_Lot_3 Passenger_Lot_3",
-                                    "Car_Lot_Underground Passenger_Lot_Underground",
-                                    "Car_Lot_Underground Passenger_Lot_Underground"));
+    EXPECT_THAT(places,
+                ElementsAre("Car_Lot_0 Passenger_Lot_0", "Car_Lot_1 Passenger_Lot_1", "Car_Lot_2 Passenger_Lot_2",
+                            "Car_Lot_3 Passenger_Lot_3", "Car_Lot_Underground Passenger_Lot_Underground",
+                            "Car_Lot_Underground Passenger_Lot_Underground"));
     EXPECT_FALSE(game.Parking().HasEmptyDevice());
     EXPECT_EQ(cars.CabinetQueue().WaitingCount(), 1);
 
@@ -102,6 +102,19 @@ TEST(Parking, RefusesAStrangerAndAForcedDepartureWithoutThePassenger) {
     EXPECT_ERROR(passengers.Enter(stranger), Error, "not the passenger of a parked car");
     EXPECT_EQ(passengers.UsedDevicesCount(), 0);
     EXPECT_ERROR(game.Parking().ParkingCarCabinetEntity()->ForceToFinishProcessingUnit(2), Error, "device still busy!");
+}
+
+TEST(Parking, ABonusThatFailsAfterBearingThePassengerBearsNoSecondOne) {
+    FixtureHospital game(LongVisits);
+    game.Configs.Storage->Merge(R"({"bonus": {"faulty": {"command": {"all": {"context": "global", "items": [
+        {"executeBonus": {"context": "global", "bonusId": "passengerWithCold"}}, {"typo": {"context": "global"}}]}}}}})");
+    game.Patch("unitType", "car", R"({"spawnOnParkingBonusId": "faulty"})");
+    game.Start();
+    game.RunBonus("car");
+
+    EXPECT_ERROR(game.Advance(10'000), Error, "No function [typo] found");
+    game.Advance(10'000);
+    EXPECT_EQ(game.Units().Entities().size(), 2u);
 }
 
 TEST(Parking, ResettingThePatientsFreesEveryLotAndTheLine) {

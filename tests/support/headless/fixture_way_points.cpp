@@ -12,6 +12,11 @@
 namespace wardwell {
 namespace {
 
+/// Like a real building the plan has its limits, whatever counts a broken table asks for.
+int WithinPlan(int count) {
+    return std::clamp(count, 0, 100);
+}
+
 std::string SlotName(const IRoomConfig& room) {
     return Format("Slot_{0}", SlotIndexOf(room));
 }
@@ -34,7 +39,7 @@ void FixtureWayPoints::AddCabinets(const IConfigManager& tables) {
 
         Node& front = AddLine(cabinet, type->LineLength);
         const int slot = SlotIndexOf(cabinet);
-        const int devices = std::max(static_cast<int>(type->Devices.size()), type->NumDevicesAtCreate);
+        const int devices = std::max(static_cast<int>(type->Devices.size()), WithinPlan(type->NumDevicesAtCreate));
         for (int device = 1; device <= devices; ++device) {
             Connect(front, Named(Format(CabinetEntity::DeviceEnterSlotFormatString, slot, device)), Doorway);
             _crossings.push_back(Format(CabinetEntity::DeviceExitSlotFormatString, slot, device));
@@ -47,7 +52,7 @@ void FixtureWayPoints::AddParkings(const IConfigManager& tables) {
         const auto addSide = [&](const ParkingCabinetConfig* side, std::string_view lot, std::string_view underground) {
             if (!side || _byName.Contains(SlotName(*side))) return;
             Node& front = AddLine(*side, side->LineLength);
-            for (int index = 0; index <= parking.GroundParkingMaxCarsAmount; ++index) {
+            for (int index = 0; index <= WithinPlan(parking.GroundParkingMaxCarsAmount); ++index) {
                 _crossings.push_back(Format(index < parking.GroundParkingMaxCarsAmount ? lot : underground, index));
                 Connect(front, Named(_crossings.back()), Doorway);
             }
@@ -66,7 +71,7 @@ FixtureWayPoints::Node& FixtureWayPoints::AddLine(const IRoomConfig& room, int p
     // A unit that finds the line full goes on from here.
     _crossings.push_back(slot);
 
-    for (int index = places - 2; index >= 0; --index) {
+    for (int index = WithinPlan(places) - 2; index >= 0; --index) {
         Node& ahead = Named(Format("{0}_place_{1}", slot, index));
         Connect(*std::exchange(place, &ahead), ahead, Step);
     }

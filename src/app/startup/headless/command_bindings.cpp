@@ -120,7 +120,7 @@ void AddChanges(Vocabulary& vocabulary) {
     vocabulary.Add<AddQuestPackCommand>("addQuestPack");
     vocabulary.Add<RemoveQuestPackCommand>("removeQuestPack");
     vocabulary.Add<MigrateQuestPackQuestPackCommand>("migrateQuestPack");
-    vocabulary.Add<NothingCommand>("addRoom"); // Each kind of room has a command of its own.
+    vocabulary.Add<AddRoomCommand>("addRoom");
     vocabulary.Add<AddCabinetCommand>("addCabinet");
     vocabulary.Add<AddReceptionCommand>("addReception");
     vocabulary.Add<AddParkingCommand>("addParking");

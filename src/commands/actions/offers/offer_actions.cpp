@@ -11,6 +11,7 @@
 #include "model/player/miner_entity.h"
 #include "model/quests/criteria_checker.h"
 #include "model/services/analytics_service.h"
+#include "model/services/hard_currency_report.h"
 #include "model/wallet/wallet.h"
 
 namespace wardwell {
@@ -37,10 +38,6 @@ SaleLabel LabelOfMoneySale(const ShopOfferConfig& offer) {
         if (offer.Key.find(mark) != std::string::npos) return {category, itemId};
     }
     return {"collect_grant", itemId};
-}
-
-AnalyticsParameters HardCurrencyParameters(const SaleLabel& label, const BigInteger& change) {
-    return {{"category", label.Category}, {"item_id", label.ItemId}, {"value", change.ToInt64()}};
 }
 
 } // namespace
@@ -80,19 +77,17 @@ void BuyOfferCommand::Pay(const ShopOfferConfig& offer, const PricePair& timePri
     const auto change = -(moneyPrice ? moneyPrice->Amount() : timePrice.Amount);
     if (moneyId != _configManager.Constant().HardCurrencyId) return _user.Wallet().Change(moneyId, change);
 
-    // Put together first, so that an offer that cannot be reported costs nothing.
-    const auto report =
-        HardCurrencyParameters(moneyPrice ? LabelOfMoneySale(offer) : SaleLabel{"collect_grant", offer.Key}, change);
+    // Labelled first, so that an offer of a staff member who does not exist costs nothing.
+    const auto label = moneyPrice ? LabelOfMoneySale(offer) : SaleLabel{"collect_grant", offer.Key};
     _user.Wallet().Change(moneyId, change);
-    _analytics.SendEvent("hard_currency", report);
+    ReportHardCurrency(_analytics, label.Category, label.ItemId, change);
 }
 
 void BuyOfferCommand::GrantForAd(const ShopOfferConfig& offer, const PricePair& timeReward) {
     const NotificationObserverMoneyChange lastChange(_notificationObserver, _configManager);
     RewardLib::Reward(_user, _processor, offer, _clock, timeReward, _configManager);
-    if (lastChange.IsHard() && lastChange.Amount() > 0) {
-        _analytics.SendEvent("hard_currency", HardCurrencyParameters({"ads_reward", offer.Key}, lastChange.Amount()));
-    }
+    if (lastChange.IsHard() && lastChange.Amount() > 0)
+        ReportHardCurrency(_analytics, "ads_reward", offer.Key, lastChange.Amount());
 }
 
 void GrabRewardCommand::Execute(const GrabRewardCommandDto& argument) {

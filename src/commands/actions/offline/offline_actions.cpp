@@ -13,7 +13,7 @@
 #include "model/player/offline_reward_entity.h"
 #include "model/player/timer_container.h"
 #include "model/rules/cabinet_checker.h"
-#include "model/services/analytics_service.h"
+#include "model/services/hard_currency_report.h"
 #include "model/skills/skill_resolver_interfaces.h"
 #include "model/wallet/wallet.h"
 
@@ -110,9 +110,7 @@ void TakeOfflineHardRewardCommand::Execute() {
     _offlineReward.UseRewardHard();
     _wallet.Pay(price);
     _wallet.Receive(*reward);
-    _analytics.SendEvent(
-        "hard_currency",
-        {{"category", "increase_offline"}, {"item_id", "offline_income"}, {"value", (-price.Amount).ToInt64()}});
+    ReportHardCurrency(_analytics, "increase_offline", "offline_income", -price.Amount);
 }
 
 } // namespace wardwell

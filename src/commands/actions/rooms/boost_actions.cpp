@@ -1,7 +1,5 @@
 #include "commands/actions/rooms/boost_actions.h"
 
-#include <algorithm>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "model/rooms/cabinet_entity.h"
 #include "model/rooms/room_container.h"
 #include "model/scripting/processor.h"
+#include "model/services/hard_currency_report.h"
 #include "model/wallet/wallet.h"
 
 namespace wardwell {
@@ -51,10 +50,7 @@ void BoostCabinetForPriceCommand::Execute(const BoostCabinetForPriceCommandDto& 
             Format("{0}: Not enough {1} money! Need {2}, have {3}", name, price.MoneyId, price.Amount(), balance));
 
     _user.Wallet().Change(price.MoneyId, -price.Amount());
-    // The price is paid by now, so an amount too large to report must not stop the boost.
-    const auto reported = std::min(price.Amount(), BigInteger(std::numeric_limits<std::int64_t>::max())).ToInt64();
-    _analytics.SendEvent("hard_currency",
-                         {{"category", "speed_up"}, {"item_id", "speed_up_" + type.Title}, {"value", -reported}});
+    ReportHardCurrency(_analytics, "speed_up", "speed_up_" + type.Title, -price.Amount());
     BoostEach(cabinets, _processor);
 }
 

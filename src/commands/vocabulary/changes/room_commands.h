@@ -1,12 +1,16 @@
 #pragma once
 
 #include "commands/vocabulary/content_command.h"
+#include "commands/vocabulary/logic/flow_commands.h"
 #include "model/parking/parking_entity.h"
 #include "model/rooms/cabinet_entity.h"
 #include "model/rooms/drug_store_entity.h"
 #include "model/rooms/reception_entity.h"
 
 namespace wardwell {
+
+/// Adds nothing: each kind of room has a command of its own.
+using AddRoomCommand = NothingCommand;
 
 /// Builds a cabinet, in place of whatever stands in its slot.
 class AddCabinetCommand final : public ServiceCommand<const CabinetEntity::IFactory> {

@@ -1,6 +1,7 @@
 #include "model/save/readers/document_reader.h"
 
 #include "base/format.h"
+#include "model/rooms/room_limits.h"
 
 namespace wardwell {
 
@@ -10,7 +11,6 @@ std::string SavedObject::ReadKey(std::string_view key) const {
 }
 
 int SavedObject::ReadDeviceCount(std::string_view key) const {
-    constexpr int MaxDeviceCount = 1'000;
     return static_cast<int>(ReadInRange(key, 0, MaxDeviceCount));
 }
 
