@@ -20,8 +20,8 @@ auto OpenBytes(const std::string& bytes) {
 Sprite::Sprite(std::string path, Format format, std::string bytes) : _path(std::move(path)) {
     const bool drawn = format == Format::Svg;
     try {
-        // The decoder leaks when it gives up on a text that is no drawing at all.
-        if (drawn && !IMG_isSVG(OpenBytes(bytes).get())) throw Error("it is no SVG");
+        // The decoder leaks when it gives up on a text that holds no whole drawing.
+        if (drawn && bytes.find("</svg>") == std::string::npos) throw Error("it is no complete SVG");
         _natural = Bitmap::Take((drawn ? IMG_LoadSVG_RW : IMG_LoadPNG_RW)(OpenBytes(bytes).get()));
         if (_natural.Pixels.empty()) throw Error("it has no size");
     } catch (const Error& error) {
