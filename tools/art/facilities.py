@@ -235,7 +235,7 @@ def marketing():
         ring((0.86, 0.1), WHITE, at=(0, 0.75, 0)),
         rod((0.66, 0.02), deep(RED, 0.5), on=(0, 0.75, 0)),
         ball(0.34, WHITE),
-        turn=(-65, 70, 0),
+        turn=(-70, 100, 0),
         at=(0.25, 0.1, 0.1),
     )
     balloons = [
