@@ -79,7 +79,8 @@ void LogicOfAFrame(benchmark::State& state) {
 }
 BENCHMARK(LogicOfAFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
-/// Syncs again after each frame, when nobody arrives, lies down or is cured any more. The target is no allocation.
+/// The steady state: whoever arrived, lay down or was cured in the frame has been dealt with. The target is no
+/// allocation.
 void SyncOfUnitsAndDevices(benchmark::State& state) {
     CrowdedCity city;
     auto& units = city.Get<UnitService>();
@@ -88,19 +89,23 @@ void SyncOfUnitsAndDevices(benchmark::State& state) {
         if (auto* view = city.Get<RoomService>().GetRoomInstanceById(room->InstanceId())->Get<CabinetView>())
             cabinets.push_back(view);
 
-    double framesThatAllocate = 0;
+    const auto sync = [&] {
+        units.UpdateFrame();
+        for (auto* cabinet : cabinets) cabinet->SyncDevices();
+    };
+    std::size_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         city.Refill();
         city.Think();
+        sync();
         state.ResumeTiming();
 
         const std::size_t before = AllocationCount;
-        units.UpdateFrame();
-        for (auto* cabinet : cabinets) cabinet->SyncDevices();
-        if (AllocationCount != before) ++framesThatAllocate;
+        sync();
+        allocations += AllocationCount - before;
     }
-    state.counters["framesThatAllocate"] = framesThatAllocate;
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(SyncOfUnitsAndDevices)->Iterations(600)->Unit(benchmark::kMillisecond);
 

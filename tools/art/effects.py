@@ -10,7 +10,7 @@ MOUTH = (0, 1.05, 0.45)
 FORWARD = (0, 0.5, 1)
 
 MODELS = {
-    "Coin": group(rod((1, 0.2), "#f5a70f"), rod((0.74, 0.23), "#ffe05c"), turn=(60, 0, 0), glow=True),
+    "Coin": group(rod((1, 0.2), "#27984f"), rod((0.74, 0.23), "#7ddc6a"), turn=(60, 0, 0), glow=True),
     "Note": group(
         ball((0.55, 0.42, 0.3), "#4a3fb5"),
         slab((0.12, 0.9, 0.12), "#4a3fb5", on=(0.21, 0, 0)),
