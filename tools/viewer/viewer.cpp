@@ -54,7 +54,8 @@ public:
         const float rowDepth = 1.1f / std::max(std::sin(glm::radians(_options.Pitch)), 0.2f);
         const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(exhibits.size())));
         for (std::size_t index = 0; index < exhibits.size(); ++index)
-            exhibits[index]->SetPosition(heading * Vec3(index % columns, 0, -rowDepth * (index / columns)) * cell * 1.05f);
+            exhibits[index]->SetPosition(heading * Vec3(index % columns, 0, -rowDepth * (index / columns)) * cell *
+                                         1.05f);
     }
 
     void AddCamera() {

@@ -149,10 +149,12 @@ void Animator::MoveObjects() {
         const AnimatedPose pose = Poses()[moved.TargetIndex];
         // What the graph never touches stays with whoever else sets it.
         const auto& used = _graph->Targets[moved.TargetIndex].Channels;
-        if (used[AnimatedPose::X] || used[AnimatedPose::Y] || used[AnimatedPose::Z]) object->SetLocalPosition(moved.Position + pose.Offset());
+        if (used[AnimatedPose::X] || used[AnimatedPose::Y] || used[AnimatedPose::Z])
+            object->SetLocalPosition(moved.Position + pose.Offset());
         if (used[AnimatedPose::TurnX] || used[AnimatedPose::TurnY] || used[AnimatedPose::TurnZ])
             object->SetLocalRotation(moved.Rotation * pose.Rotation());
-        if (used[AnimatedPose::ScaleX] || used[AnimatedPose::ScaleY] || used[AnimatedPose::ScaleZ] || used[AnimatedPose::Scale])
+        if (used[AnimatedPose::ScaleX] || used[AnimatedPose::ScaleY] || used[AnimatedPose::ScaleZ] ||
+            used[AnimatedPose::Scale])
             object->SetLocalScale(moved.Scale * pose.Stretch());
         if (used[AnimatedPose::On]) object->SetActive(pose.IsShown(moved.Active));
     }

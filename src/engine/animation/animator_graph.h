@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/curve.h"
 #include "engine/animation/animated_pose.h"
+#include "engine/animation/curve.h"
 
 namespace wardwell {
 

@@ -75,7 +75,8 @@ std::vector<std::size_t> ReadStateList(const AnimatorGraph& graph, const Json* j
 
 AnimatorGraph::Transition ReadTransition(const AnimatorGraph& graph, const Json& json, ReadContext& context) {
     FieldReader read(json, context);
-    AnimatorGraph::Transition transition{ReadStateList(graph, read.Take("from")), ReadStateList(graph, read.Take("to"))};
+    AnimatorGraph::Transition transition{ReadStateList(graph, read.Take("from")),
+                                         ReadStateList(graph, read.Take("to"))};
     std::string pick;
     std::string when;
     read("pick", pick)("when", when).Finish();

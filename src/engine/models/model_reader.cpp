@@ -72,7 +72,8 @@ std::optional<Shape> ReadPrimitive(FieldReader& read) {
     else if (kind == Dome && written.is_number())
         shape.Size.y /= 2;
     const bool isFlat = kind == Floor || kind == Shadow;
-    if (shape.Size.x <= 0 || shape.Size.z <= 0 || (shape.Size.y <= 0 && !isFlat)) ThrowWrongType(written, "sizes above 0");
+    if (shape.Size.x <= 0 || shape.Size.z <= 0 || (shape.Size.y <= 0 && !isFlat))
+        ThrowWrongType(written, "sizes above 0");
 
     if (kind == Shadow) shape.Round = shape.Size.x;
     if (kind == Box || kind == Cylinder) read("taper", shape.Taper);
@@ -143,7 +144,8 @@ private:
             for (int index = 0; index < repeat; ++index) {
                 const auto count = static_cast<float>(index);
                 ModelScope inner = scope;
-                inner.Matrix = origin * Compose(step * count, FromEuler({0, around * count, 0}), Vec3(1)) * place.Matrix();
+                inner.Matrix =
+                    origin * Compose(step * count, FromEuler({0, around * count, 0}), Vec3(1)) * place.Matrix();
                 Emit(content, inner);
             }
         }

@@ -24,7 +24,8 @@ private:
             const float angle = glm::radians(look.Angle);
             const Vec2 axis = Vec2(std::cos(angle), std::sin(angle)) * (look.Size / side);
             Pen pen = rect.GetPen();
-            pen.ToScreen = pen.ToScreen * Affine{axis, {-axis.y, axis.x}, rect.LocalArea().Center() + Vec2(look.Position)};
+            pen.ToScreen =
+                pen.ToScreen * Affine{axis, {-axis.y, axis.x}, rect.LocalArea().Center() + Vec2(look.Position)};
             if (_source._sprite)
                 painter.Picture(pen, area, *_source._sprite, look.Paint, {});
             else

@@ -37,7 +37,8 @@ const std::vector<Vec2>& OutlineOf(ParticleShape shape) {
         SymmetricOutline({{0.5f, 0.5f}, {0.5f, -0.5f}}),
         StarOutline(5, 0.24f),
         StarOutline(4, 0.15f),
-        SymmetricOutline({{0.17f, 0.5f}, {0.17f, 0.17f}, {0.5f, 0.17f}, {0.5f, -0.17f}, {0.17f, -0.17f}, {0.17f, -0.5f}}),
+        SymmetricOutline(
+            {{0.17f, 0.5f}, {0.17f, 0.17f}, {0.5f, 0.17f}, {0.5f, -0.17f}, {0.17f, -0.17f}, {0.17f, -0.5f}}),
         SymmetricOutline(
             {{0, 0.26f}, {0.12f, 0.42f}, {0.28f, 0.46f}, {0.44f, 0.38f}, {0.5f, 0.2f}, {0.42f, -0.03f}, {0, -0.46f}}),
         SymmetricOutline({{0, 0.5f}, {0.28f, 0}, {0.32f, -0.2f}, {0.21f, -0.42f}, {0, -0.5f}}),

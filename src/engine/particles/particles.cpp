@@ -170,7 +170,8 @@ void Particles::DrawFlat(DrawList& list, const ParticleLook& look) const {
     const auto& outline = OutlineOf(_style.Form);
     const auto corners = static_cast<std::uint32_t>(outline.size());
     // A lighter middle gives a flat shape some body.
-    const std::uint32_t middle = mesh.Add(MeshVertex::Unlit(center, WorldUp, Mix(look.Paint, {.A = look.Paint.A}, 0.35f)));
+    const std::uint32_t middle =
+        mesh.Add(MeshVertex::Unlit(center, WorldUp, Mix(look.Paint, {.A = look.Paint.A}, 0.35f)));
     MeshVertex rim = MeshVertex::Unlit(center, WorldUp, look.Paint);
     for (std::uint32_t corner = 0; corner < corners; ++corner) {
         rim.Position = center + right * outline[corner].x + up * outline[corner].y;

@@ -83,7 +83,8 @@ std::shared_ptr<ParkingEntity> ParkingEntityFactory::Create(std::int64_t instanc
 
 std::shared_ptr<ParkingEntity> ParkingEntityFactory::CreateFromDecoder(std::int64_t instanceId,
                                                                        const IParkingEntityDecoder& decoder) const {
-    return CreateWithLots(instanceId, SavedRow(_configManager.ParkingTable(), decoder.ConfigId()), decoder.DeviceCount());
+    return CreateWithLots(instanceId, SavedRow(_configManager.ParkingTable(), decoder.ConfigId()),
+                          decoder.DeviceCount());
 }
 
 std::shared_ptr<ParkingEntity> ParkingEntityFactory::CreateWithLots(std::int64_t instanceId,

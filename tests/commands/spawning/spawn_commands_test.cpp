@@ -39,8 +39,9 @@ TEST(SpawnCommands, EachBearsItsKindOfUnit) {
         game.Bear();
 
         const auto unit = game.Units().GetById(1);
-        EXPECT_EQ(Format("{0} with {1}, leaving by {2}", unit->UnitType().Key, unit->IllnessId(), unit->ExitGoal()->Key),
-                  expected);
+        EXPECT_EQ(
+            Format("{0} with {1}, leaving by {2}", unit->UnitType().Key, unit->IllnessId(), unit->ExitGoal()->Key),
+            expected);
         EXPECT_EQ(game.WhereIs(*unit), "spawn");
         EXPECT_EQ(unit->Goal()->Key, "check_in");
     }

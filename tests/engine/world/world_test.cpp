@@ -63,11 +63,12 @@ protected:
 };
 
 TEST_F(WorldPictureTest, EveryPrimitiveShowsItsLitSideAlsoWhenMirrored) {
-    for (const std::string shape : {R"("box": 1)", R"("box": 1, "round": 0.3)", R"("ball": 1)", R"("dome": 1)",
-                                    R"("cylinder": 1)", R"("capsule": [1, 1.2])", R"("ring": [0.8, 0.4])",
-                                    R"("floor": 1)", R"("prism": [[-1, 0.1], [1, 0.1], [1, -1], [0, -0.2], [-1, -1]])"}) {
-        SceneObject& model = Show(R"({"Model": {"color": "#f00", "shapes": [{"at": [2, 0, 0], "mirror": true, )" +
-                                  shape + "}]}}");
+    for (const std::string shape :
+         {R"("box": 1)", R"("box": 1, "round": 0.3)", R"("ball": 1)", R"("dome": 1)", R"("cylinder": 1)",
+          R"("capsule": [1, 1.2])", R"("ring": [0.8, 0.4])", R"("floor": 1)",
+          R"("prism": [[-1, 0.1], [1, 0.1], [1, -1], [0, -0.2], [-1, -1]])"}) {
+        SceneObject& model =
+            Show(R"({"Model": {"color": "#f00", "shapes": [{"at": [2, 0, 0], "mirror": true, )" + shape + "}]}}");
         Draw();
         EXPECT_GT(Seen({2, 0.1f, 0}).r, 215) << shape;
         EXPECT_GT(Seen({-2, 0.1f, 0}).r, 215) << shape;

@@ -86,9 +86,10 @@ TEST(QuestCriteria, ASavedCountIsKeptOnlyForTheSameCriterion) {
         game.Quests().MarkCriteriaQuestComplete("q");
         saved = game.Save();
     }
-    EXPECT_EQ(WriteJson(ParseJson(saved)["User"]["QuestContainer"]),
-              R"({"QuestContainer":[{"QuestId":"q","StartAt":0,)"
-              R"("Criteria":{"TriggerId":"tap","TriggerCount":"3","TriggerLogicType":0},"IsCriteriaMarkedCompleted":1}]})");
+    EXPECT_EQ(
+        WriteJson(ParseJson(saved)["User"]["QuestContainer"]),
+        R"({"QuestContainer":[{"QuestId":"q","StartAt":0,)"
+        R"("Criteria":{"TriggerId":"tap","TriggerCount":"3","TriggerLogicType":0},"IsCriteriaMarkedCompleted":1}]})");
 
     for (const auto& [criteria, count] :
          {std::pair{SummedTaps, 3},

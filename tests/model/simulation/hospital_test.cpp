@@ -47,9 +47,9 @@ TEST(Hospital, AWalkerQueuesIsTreatedPaysAndLeaves) {
             visit.push_back(Format("{0} {1} {2}", game.Now(), game.WhereIs(*patient), game.Money()));
     }
     EXPECT_THAT(visit, ElementsAre("0 Slot_101 1000", "1000 Enter 1000", "1500 Slot_101_place_1 1000",
-                                   "1700 Slot_101_place_0 1000", "1900 Slot_101_device_1_enter 1000", "4400 Slot_1 1001",
-                                   "5400 Enter 1001", "5900 Slot_1_place_1 1001", "6100 Slot_1_place_0 1001",
-                                   "6300 Slot_1_device_1_enter 1001", "11800 Exit 1011"));
+                                   "1700 Slot_101_place_0 1000", "1900 Slot_101_device_1_enter 1000",
+                                   "4400 Slot_1 1001", "5400 Enter 1001", "5900 Slot_1_place_1 1001",
+                                   "6100 Slot_1_place_0 1001", "6300 Slot_1_device_1_enter 1001", "11800 Exit 1011"));
     EXPECT_EQ(game.Now(), 12'800);
     EXPECT_THAT(game.Units().Entities(), IsEmpty());
 }
