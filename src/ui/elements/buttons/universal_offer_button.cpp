@@ -41,13 +41,10 @@ void UIButtonUniversalOffer::SetContent(const ShopOfferConfig& offer, std::funct
     _adsButton->SetVisibility(false);
     _priceController.reset();
 
-    auto onSuccess = [self = Handle<Component>(this), action = std::move(onPurchaseSuccess)] {
-        if (self && action) action();
-    };
     if (const auto* money = offer.Price.As<ShopOfferPriceMoneyConfig>())
-        SellForMoney(offer, *money, std::move(onSuccess));
+        SellForMoney(offer, *money, std::move(onPurchaseSuccess));
     else if (const auto* ad = offer.Price.As<ShopOfferPriceAdsConfig>())
-        SellForAd(offer, *ad, std::move(onSuccess), cabinetAnalyticKey);
+        SellForAd(offer, *ad, std::move(onPurchaseSuccess), cabinetAnalyticKey);
 }
 
 void UIButtonUniversalOffer::SellForMoney(const ShopOfferConfig& offer, const ShopOfferPriceMoneyConfig& price,
@@ -60,7 +57,7 @@ void UIButtonUniversalOffer::SellForMoney(const ShopOfferConfig& offer, const Sh
                           {price.MoneyId, price.Amount(), ItemIdOf(offer), "UIButtonUniversalOffer"}))
             return;
         _commandHandler.BuyOffer(offer.Key);
-        onSuccess();
+        if (onSuccess) onSuccess();
     });
     _priceController->SetData(ButtonPriceDTO(price.MoneyIdRef(), price.Amount()));
 }
@@ -68,10 +65,12 @@ void UIButtonUniversalOffer::SellForMoney(const ShopOfferConfig& offer, const Sh
 void UIButtonUniversalOffer::SellForAd(const ShopOfferConfig& offer, const ShopOfferPriceAdsConfig& price,
                                        std::function<void()> onSuccess, std::string_view cabinetAnalyticKey) {
     _adsButton->SetVisibility(true);
-    const auto grant = [&commandHandler = _commandHandler, &offer, onSuccess](bool watched) {
+    const auto grant = [&commandHandler = _commandHandler, &offer, onSuccess,
+                        self = Handle<Component>(this)](bool watched) {
         if (!watched) return;
+        const bool ownerWaits = self && onSuccess;
         commandHandler.GrabReward(offer, PricePair());
-        onSuccess();
+        if (ownerWaits) onSuccess();
     };
     _adsController = _adsControllers.Create(*_adsButton, grant, PlacementOf(price, std::string(cabinetAnalyticKey)),
                                             _skills.GetSkill(price.NoAdsSkillId) > 0);
