@@ -1,9 +1,11 @@
 #include "app/startup/installers/installers.h"
+#include "app/startup/installers/room_window_components.h"
 #include "app/startup/installers/ui_framework_bindings.h"
 #include "app/startup/menus/menu_bindings.h"
 #include "app/startup/prompts/prompt_bindings.h"
 #include "base/container.h"
 #include "commands/language/processor.h"
+#include "engine/templates/component_registry.h"
 #include "world/camera/camera_service.h"
 #include "world/commands/script_windows.h"
 
@@ -12,6 +14,8 @@ namespace wardwell {
 void ClientInstaller::InstallTo(Container& container) {
     BindUiFramework(container);
     BindMainScreen(container);
+    RegisterRoomWindows(container.Resolve<ComponentRegistry>());
+    RegisterStaffWindows(container.Resolve<ComponentRegistry>());
     BindShopAndOffers(container);
     BindMenus(container);
     BindDeveloperTools(container);

@@ -1,33 +1,64 @@
+#include <utility>
+
+#include "commands/actions/command_handler.h"
+#include "model/parking/parking_entity.h"
+#include "model/rooms/cabinet_entity.h"
+#include "model/rooms/reception_entity.h"
 #include "ui/framework/windows_manager.h"
+#include "ui/windows/boost/ui_popup_boost.h"
+#include "ui/windows/cabinet/ui_window_cabinet.h"
+#include "ui/windows/construction/ui_popup_build_department.h"
+#include "ui/windows/facilities/ui_window_parking.h"
+#include "ui/windows/facilities/ui_window_pharmacy.h"
+#include "ui/windows/facilities/ui_window_reception.h"
+#include "ui/windows/staff/ui_window_staff_list.h"
 
 namespace wardwell {
+namespace {
 
-void UIWindowsManager::ShowWindowCabinet(const std::shared_ptr<CabinetEntity>&) {
-    // PENDING PlayOpeningSound(); the pharmacy rule; ShowWindow<UIWindowCabinet>(...); the trigger; SetContent
+const TriggerConfig* OpenWindowTriggerOf(const IRoomEntity& room) {
+    return Required(room.Config().RoomTypeIdRef(), "The type of a room").OpenWindowTriggerIdRef();
 }
 
-void UIWindowsManager::ShowWindowReception(const std::shared_ptr<ReceptionEntity>&) {
-    // PENDING PlayOpeningSound(); ShowWindow<UIWindowReception>(...); the trigger; SetContent
+} // namespace
+
+void UIWindowsManager::ShowWindowCabinet(const std::shared_ptr<CabinetEntity>& entity) {
+    PlayOpeningSound();
+    if (entity->Type().DeviceMechanic.As<DeviceMechanicClickOnCabinetConfig>()) return ShowWindowPharmacy();
+    auto& window = ShowWindow<UIWindowCabinet>("UI/Windows/UIWindowCabinet");
+    _commandHandler.FireTrigger(OpenWindowTriggerOf(*entity));
+    window.SetContent(*entity);
 }
 
-void UIWindowsManager::ShowWindowParking(const std::shared_ptr<ParkingEntity>&) {
-    // PENDING PlayOpeningSound(); ShowWindow<UIWindowParking>(...).SetContent; the trigger
+void UIWindowsManager::ShowWindowReception(const std::shared_ptr<ReceptionEntity>& entity) {
+    PlayOpeningSound();
+    auto& window = ShowWindow<UIWindowReception>("UI/Windows/UIWindowReception");
+    _commandHandler.FireTrigger(OpenWindowTriggerOf(*entity));
+    window.SetContent(entity);
+}
+
+void UIWindowsManager::ShowWindowParking(const std::shared_ptr<ParkingEntity>& entity) {
+    PlayOpeningSound();
+    ShowWindow<UIWindowParking>("UI/Windows/UIWindowParking").SetContent(entity);
+    _commandHandler.FireTrigger(OpenWindowTriggerOf(*entity));
 }
 
 void UIWindowsManager::ShowWindowPharmacy() {
-    // PENDING ShowWindow<UIWindowPharmacy>("UI/Windows/UIWindowPharmacy").RefreshContent();
+    ShowWindow<UIWindowPharmacy>("UI/Windows/UIWindowPharmacy").RefreshContent();
 }
 
-void UIWindowsManager::ShowWindowDoctorSelect(const std::shared_ptr<CabinetEntity>&, Action) {
-    // PENDING ShowWindow<UIWindowStaffList>("UI/Windows/UIWindowStaffList").SetContent(...);
+void UIWindowsManager::ShowWindowDoctorSelect(const std::shared_ptr<CabinetEntity>& cabinetEntity,
+                                              Action refreshAction) {
+    ShowWindow<UIWindowStaffList>("UI/Windows/UIWindowStaffList").SetContent(cabinetEntity, std::move(refreshAction));
 }
 
-void UIWindowsManager::ShowBuildingPopup(const ConstructionConfig&) {
-    // PENDING PlayOpeningSound(); MakePopup<UIPopupBuildDepartment>("UI/Popups/UIPopupBuildDepartment").SetContent
+void UIWindowsManager::ShowBuildingPopup(const ConstructionConfig& constructionConfig) {
+    PlayOpeningSound();
+    MakePopup<UIPopupBuildDepartment>("UI/Popups/UIPopupBuildDepartment").SetContent(constructionConfig);
 }
 
-void UIWindowsManager::FillPopupBoost(const PopupBoostContent&) {
-    // PENDING SinglePopup<UIPopupBoost>(_uiPopupBoost, content.PrefabPath).SetContent(content);
+void UIWindowsManager::FillPopupBoost(const PopupBoostContent& content) {
+    SinglePopup<UIPopupBoost>(_uiPopupBoost, content.PrefabPath).SetContent(content);
 }
 
 } // namespace wardwell
