@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/field_reader.h"
 #include "base/json.h"
@@ -17,6 +18,9 @@ namespace wardwell {
 
 /// A test of the whole game that sets its scene with the command language, and fails when an error is logged.
 struct ScriptedGame : testing::Test {
+    explicit ScriptedGame(TestPlatformOptions options = {}, TestGame::Preparation prepare = {})
+        : Game(std::move(options), std::move(prepare)) {}
+
     void TearDown() override { EXPECT_THAT(Game.Logged.Errors, testing::IsEmpty()); }
 
     /// A new player, from whom the tutorial is taken away.
