@@ -13,7 +13,7 @@
 #include "model/services/analytics_service.h"
 #include "ui/elements/buttons/simple_buttons.h"
 #include "ui/windows/shop/shop_cards.h"
-// PENDING #include "ui/windows/staff/ui_staff_shop_element.h"
+#include "ui/windows/staff/ui_staff_shop_element.h"
 
 namespace wardwell {
 
@@ -76,7 +76,7 @@ void UIWindowShop::AddDirectorCard(const ShopOfferConfig& offer) {
         if (!IsDestroyed()) RefreshContent();
     };
     _directorBlock->SetActive(true);
-    (void)onHired; // PENDING AddCard<UIStaffShopElement>(_directors).SetContent(&offer, onHired, {}, {});
+    AddCard<UIStaffShopElement>(_directors).SetContent(&offer, onHired);
 }
 
 void UIWindowShop::AddGoldCard(const ShopOfferConfig& offer) {
