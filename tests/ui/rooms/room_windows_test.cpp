@@ -114,6 +114,7 @@ TEST_F(RoomWindows, ADepartmentIsHeldThroughATierUpAndTheNextGetsADoctor) {
     EXPECT_EQ(Text("UIWindowCabinet/Title"), "Family Doctor");
     EXPECT_EQ(Text("DeviceName"), "Old Couch");
     const auto firstIncome = Text("Income/Amount");
+    EXPECT_EQ(firstIncome, "75/min");
 
     // The hold ends by itself when the money does.
     Set("coins", "3000");
