@@ -15,7 +15,7 @@ namespace wardwell {
 namespace {
 
 struct ShippedContent : testing::Test {
-    TestGame Game;
+    TestGame Game{{.Dev = true}};
     const IResources& Resources = Game.Outside().Resources();
     const IConfigManager& Configs = Game.Launch().Get<IConfigManager>();
 };

@@ -190,7 +190,9 @@ def write_tutorial(book):
         return kind("questAutoCompleteOptions", checkNoWindowOpen=after_closing)
 
     upgrade = level(CHECKUP, 3)
-    upgrade.reward = coins(40)
+    upgrade.reward = coins(30)
+    # A quest of its own, so that the hand lets go of the button while the window is still open.
+    step_out = Task("leave_checkup", "quest_leave_checkup", upgrade.icon, coins(10), upgrade.target, upgrade.criteria)
     look_inside = Task(
         "open_checkup",
         "quest_open_checkup",
@@ -203,7 +205,8 @@ def write_tutorial(book):
     first_step = run(finished(1, "welcome"), focus(CHECKUP.key), User.addQuest(questId=look_inside.key))
     write_dialog(book, "welcome", ["mabel"] * 3, first_step, pause=False)
     write_quest(book, look_inside, run(finished(2, "open"), User.addQuest(questId=upgrade.key)), True, by_itself(False))
-    write_quest(book, upgrade, run(finished(3, "upgrade"), say("tutorial_end")), True, by_itself(True))
+    write_quest(book, upgrade, run(finished(3, "upgrade"), User.addQuest(questId=step_out.key)), True, by_itself(False))
+    write_quest(book, step_out, say("tutorial_end"), False, by_itself(True))
     last_step = run(finished(4, "quests"), focus("hospital", OVERVIEW_ZOOM), start_stage(book, 0))
     write_dialog(book, "tutorial_end", ["mabel"] * 2, last_step, pause=False)
 

@@ -112,7 +112,7 @@ def move(location):
         window("questWindowTargetMoveTo"),
         condition=any_of(*(User.isCurrentLocation(locationId=place.key) for place in reached)),
         values=dict(place=f"location_{location.key}"),
-        hints=[kind("hintMoveToLocation", locationId=location.key)],
+        hints=[kind("hintHUDMoveButton"), kind("hintMoveToLocation", locationId=location.key)],
     )
 
 

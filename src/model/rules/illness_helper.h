@@ -24,10 +24,11 @@ public:
     /// Every cabinet it needs has the needed level.
     bool IsIllnessCurable(std::string_view illnessId) const;
     std::shared_ptr<CabinetEntity> FindCabinet(const IllnessRequiredCabinetConfig& required) const;
+    /// Whether the cabinet is owned and has the needed level.
+    bool HasLevel(const IllnessRequiredCabinetConfig& required) const;
 
 private:
     const IllnessConfig& GetIllness(std::string_view illnessId) const;
-    bool HasLevel(const IllnessRequiredCabinetConfig& required) const;
 
     const IConfigManager& _configManager;
     const RoomContainer& _rooms;

@@ -1,4 +1,5 @@
 #include "app/startup/installers/installers.h"
+#include "app/startup/installers/management/management_components.h"
 #include "app/startup/installers/room_window_components.h"
 #include "app/startup/installers/ui_framework_bindings.h"
 #include "app/startup/menus/menu_bindings.h"
@@ -19,6 +20,7 @@ void ClientInstaller::InstallTo(Container& container) {
     BindShopAndOffers(container);
     BindMenus(container);
     BindDeveloperTools(container);
+    RegisterManagementComponents(container.Resolve<ComponentRegistry>());
 }
 
 void ClientInstaller::AddScriptContexts(Container& container) {
