@@ -20,7 +20,6 @@
 #include "ui/windows/management/statistics/ui_window_statistic_room_element.h"
 #include "ui/windows/management/ui_window_management.h"
 
-#include "ui/windows/construction/ui_window_buy_room_element_hint.h" // TEMP
 namespace wardwell {
 
 void RegisterManagementComponents(ComponentRegistry& components) {
