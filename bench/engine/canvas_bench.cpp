@@ -22,6 +22,7 @@ void WindowDraw(benchmark::State& state) {
     stage.Screen.Look();
     auto& canvases = stage.Services.Resolve<CanvasSystem>();
     for (auto _ : state) {
+        canvases.Paint();
         canvases.Draw();
         // Reading a pixel waits for the drawing to finish.
         ReadPixels({1, 1});

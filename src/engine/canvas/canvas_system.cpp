@@ -28,13 +28,17 @@ void CanvasSystem::Update() {
     for (const Entry& entry : Stack(Canvas::Space::Screen)) entry.Root->LayOut();
 }
 
-void CanvasSystem::Draw() {
+Area CanvasSystem::Paint() {
     if (!_painter) _painter = std::make_unique<Painter>();
-    BindScreen(Screen().Size());
     _painter->Begin(Screen().Size());
     for (const auto space : {Canvas::Space::World, Canvas::Space::Screen})
         for (const Entry& entry : Stack(space)) entry.Root->Paint(*_painter);
-    _lastBatchCount = _painter->End();
+    return _painter->Covered();
+}
+
+void CanvasSystem::Draw() {
+    BindScreen(Screen().Size());
+    if (_painter) _lastBatchCount = _painter->End();
 }
 
 SceneObject* CanvasSystem::Pick(Canvas::Space space, Vec2 screenPoint) {

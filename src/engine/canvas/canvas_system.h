@@ -22,7 +22,9 @@ public:
 
     /// Keeps the screen's canvases laid out, whether or not they are drawn.
     void Update();
-    /// Draws onto the bound surface: the world's canvases, then the screen's.
+    /// Gathers the picture: the world's canvases, then the screen's. Returns a part of the screen that it will hide.
+    Area Paint();
+    /// Draws what was painted onto the screen.
     void Draw();
     /// The topmost object of that space that catches a pointer at the point; null when there is none.
     SceneObject* Pick(Canvas::Space space, Vec2 screenPoint);

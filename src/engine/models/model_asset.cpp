@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/models/buried_triangles.h"
 #include "engine/models/tessellation.h"
 #include "engine/world/draw_list.h"
 
@@ -58,10 +59,13 @@ ModelAsset::Baked ModelAsset::Bake(float pixelsPerUnit) const {
     for (const auto& [key, shapes] : groups) {
         Batch batch{.Piece = std::get<1>(key), .Translucent = std::get<0>(key)};
         batch.FirstIndex = static_cast<std::uint32_t>(mesh.Indices.size());
+        std::vector<SolidStart> solids;
         for (const Shape* shape : shapes) {
+            if (!batch.Translucent) solids.push_back({mesh.Indices.size(), shape->Kind != Shape::Form::Floor});
             Tessellate(*shape, pixelsPerUnit, mesh);
             batch.Reach.Add(ReachOf(*shape));
         }
+        DropBuriedTriangles(mesh, solids);
         batch.IndexCount = static_cast<std::uint32_t>(mesh.Indices.size()) - batch.FirstIndex;
         if (batch.IndexCount > 0) baked.Batches.push_back(batch);
     }

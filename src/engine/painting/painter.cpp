@@ -29,6 +29,10 @@ float RasterScale(const Pen& pen) {
     return std::exp2(std::ceil(std::log2(scale) * 2) / 2);
 }
 
+float PixelsIn(const Area& area) {
+    return area.Size().x * area.Size().y;
+}
+
 } // namespace
 
 Painter::Brush::Brush(const Pen& pen, const Area& extent, Color top, Color bottom)
@@ -36,6 +40,7 @@ Painter::Brush::Brush(const Pen& pen, const Area& extent, Color top, Color botto
 
 void Painter::Begin(Vec2 surfaceSize) {
     _surfaceSize = surfaceSize;
+    _covered = {};
 }
 
 std::size_t Painter::End() {
@@ -71,14 +76,16 @@ void Painter::ShapePart(Brush brush, const RoundedShape& shape, float radius, co
     const Area middle = shape.Hidden.Empty() ? shape.Interior().Grown(-shape.Stroke) : shape.Hidden;
     const Area hole = middle.Grown(-1 / pen.ToScreen.Scale()).Overlap(part);
     const Area shown = (pen.ToScreen * hole).Overlap(pen.Clip);
-    const bool large = shown.Size().x * shown.Size().y > PlainInteriorShare * _surfaceSize.x * _surfaceSize.y;
+    const bool large = PixelsIn(shown) > PlainInteriorShare * _surfaceSize.x * _surfaceSize.y;
     if (hole.Empty() || shown.Empty() || !(hollow || large)) return Paint(brush, Polygon(part));
 
     if (!hollow) {
         Brush plain = brush;
-        plain.Pass =
-            brush.Top.a == 1 && brush.Bottom.a == 1 ? BatchRenderer::Pass::PlainOpaque : BatchRenderer::Pass::Plain;
+        const bool opaque = brush.Top.a == 1 && brush.Bottom.a == 1;
+        plain.Pass = opaque ? BatchRenderer::Pass::PlainOpaque : BatchRenderer::Pass::Plain;
         Paint(plain, Polygon(hole));
+        const bool fillsShown = brush.Sweep >= 1 && pen.ToScreen.X.y == 0 && pen.ToScreen.Y.x == 0;
+        if (opaque && fillsShown && PixelsIn(shown) > PixelsIn(_covered)) _covered = shown;
     }
     // Four trapezoids share whole edges with each other and with the hole, which leaves no cracks.
     const Polygon outer(part), inner(hole);

@@ -41,6 +41,8 @@ public:
     void Begin(Vec2 surfaceSize);
     /// Draws all that was painted onto the bound surface; returns the number of batches.
     std::size_t End();
+    /// The largest rectangle of the surface that what was painted so far hides fully; small ones are not counted.
+    const Area& Covered() const { return _covered; }
 
     void Shape(const Pen& pen, const RoundedShape& shape);
     void Picture(const Pen& pen, const Area& area, const Sprite& sprite, Color tint, Fill fill);
@@ -72,6 +74,7 @@ private:
     Atlas _atlas;
     BatchRenderer _batches;
     Vec2 _surfaceSize{0};
+    Area _covered;
 };
 
 } // namespace wardwell

@@ -56,7 +56,11 @@ void Engine::Update(float deltaSeconds) {
 }
 
 void Engine::Draw() {
-    _worldRenderer.Draw();
+    // The interface is gathered before the world is drawn, to spare the world what a window hides.
+    Area covered;
+    _worldRenderer.DrawPreviews();
+    _scene.Guard([&] { covered = _canvases.Paint(); });
+    _worldRenderer.DrawScreen(covered);
     _scene.Guard([this] { _canvases.Draw(); });
 }
 

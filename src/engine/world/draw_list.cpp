@@ -6,13 +6,15 @@
 
 namespace wardwell {
 
-void DrawList::Begin(const Camera& camera) {
+void DrawList::Begin(const Camera& camera, const Area& covered) {
     Solid.clear();
     Translucent.clear();
     Billboards.Clear();
 
     const Mat4& place = camera.Object().WorldMatrix();
     _viewProjection = camera.ViewProjection();
+    const Vec2 half = Vec2(camera.ViewportSize()) / 2.f;
+    _covered = {covered.Min / half - 1.f, covered.Max / half - 1.f};
     _right = glm::normalize(Vec3(place[0]));
     _up = glm::normalize(Vec3(place[1]));
     _pixelsPerUnit = camera.ViewportSize().y / (2 * camera.Size() * glm::length(place[1]));
@@ -20,7 +22,8 @@ void DrawList::Begin(const Camera& camera) {
 
 bool DrawList::InView(const Bounds& bounds, const Mat4& matrix) const {
     const Bounds clip = bounds.Transformed(_viewProjection * matrix);
-    return clip.Min.x <= 1 && clip.Max.x >= -1 && clip.Min.y <= 1 && clip.Max.y >= -1;
+    const Area seen = Area{Vec2(clip.Min), Vec2(clip.Max)}.Overlap({Vec2(-1), Vec2(1)});
+    return !seen.Empty() && !(_covered.Contains(seen.Min) && _covered.Contains(seen.Max));
 }
 
 float DrawList::PixelsPerUnit(const Mat4& matrix) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/painting/area.h"
 #include "engine/world/mesh.h"
 
 namespace wardwell {
@@ -26,8 +27,8 @@ public:
     /// Flat shapes in world space that face the camera, drawn last and in one go.
     Mesh Billboards;
 
-    /// Empties the list, keeping its memory.
-    void Begin(const Camera& camera);
+    /// Empties the list, keeping its memory. The `covered` pixels count as out of view.
+    void Begin(const Camera& camera, const Area& covered = {});
     bool IsEmpty() const { return Solid.empty() && Translucent.empty() && Billboards.Indices.empty(); }
 
     /// Whether any of a box, placed by the matrix, may be in view.
@@ -41,6 +42,8 @@ public:
 
 private:
     Mat4 _viewProjection{1};
+    /// In clip space.
+    Area _covered;
     Vec3 _right{1, 0, 0};
     Vec3 _up{0, 1, 0};
     float _pixelsPerUnit = 1;

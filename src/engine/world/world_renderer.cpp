@@ -75,26 +75,24 @@ WorldRenderer::WorldRenderer(World& world, Scene& scene) : _world(world), _scene
 
 WorldRenderer::~WorldRenderer() = default;
 
-void WorldRenderer::Draw() {
+void WorldRenderer::DrawPreviews() {
     if (!_program) _program = std::make_unique<Program>();
     _counts = {};
     for (Camera* camera : _world.Cameras())
         if (camera->Target()) DrawPreview(*camera);
+}
 
+void WorldRenderer::DrawScreen(const Area& covered) {
     const glm::ivec2 size(_world.ScreenSize());
     auto& surface = _program->SmoothSurface;
     if (!surface || surface->Size() != size) surface.emplace(size, ScreenSamples);
     surface->Bind();
-    DrawScreen();
-    surface->Resolve();
-    surface->CopyToScreen(size);
-}
-
-void WorldRenderer::DrawScreen() {
     const Camera* main = _world.MainCamera();
     ClearSurface(main ? main->Background() : Color{});
     for (const Camera* camera : _world.Cameras())
-        if (!camera->IsPreview()) DrawView(*camera, camera != main);
+        if (!camera->IsPreview()) DrawView(*camera, camera != main, covered);
+    surface->Resolve();
+    surface->CopyToScreen(size);
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {
@@ -110,8 +108,8 @@ void WorldRenderer::DrawPreview(Camera& camera) {
     target->Resolve();
 }
 
-void WorldRenderer::DrawView(const Camera& camera, bool clearDepth) {
-    _list.Begin(camera);
+void WorldRenderer::DrawView(const Camera& camera, bool clearDepth, const Area& covered) {
+    _list.Begin(camera, covered);
     for (Drawable* drawable : _world.Drawables())
         if (camera.Sees(drawable->Object())) _scene.Guard([&] { drawable->Draw(_list); });
     if (_list.IsEmpty()) return;

@@ -23,16 +23,18 @@ public:
     WorldRenderer(World& world, Scene& scene);
     ~WorldRenderer();
 
-    /// Leaves the screen bound, with depth test and face culling off.
-    void Draw();
+    /// Begins a frame.
+    void DrawPreviews();
+    /// Leaves out what lies wholly within the `covered` pixels. The screen stays bound, with depth test and face
+    /// culling off.
+    void DrawScreen(const Area& covered);
     const WorldDrawCounts& Counts() const { return _counts; }
 
 private:
     struct Program;
 
-    void DrawScreen();
     void DrawPreview(Camera& camera);
-    void DrawView(const Camera& camera, bool clearDepth);
+    void DrawView(const Camera& camera, bool clearDepth, const Area& covered = {});
     void SetLight();
     void Submit(const DrawCall& call);
 

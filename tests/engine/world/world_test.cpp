@@ -109,6 +109,32 @@ TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
     EXPECT_LE(Draw().Triangles, 3 * 12u);
 }
 
+TEST_F(WorldPictureTest, OnlyAnOpaqueShapeOfTheSamePieceBuriesAnother) {
+    const std::pair<std::string, std::size_t> cases[] = {{R"("box": 2)", 12},
+                                                         {R"("box": [2, 1, 2])", 24},
+                                                         {R"("box": 2, "color": "#ffffff88")", 24},
+                                                         {R"("box": 2, "piece": "Lid")", 24}};
+    for (const auto& [outer, triangles] : cases) {
+        SceneObject& model = Show(R"({"Model": {"shapes": [{"box": 1, "round": 0}, {"round": 0, )" + outer + "}]}}");
+        EXPECT_EQ(Draw().Triangles, triangles) << outer;
+        model.Destroy();
+    }
+}
+
+TEST_F(WorldPictureTest, OnlyWhatAWindowHidesWhollyIsLeftOut) {
+    Show(R"({"Model": {"shapes": [{"box": 1}]}})");
+    const std::pair<std::string, std::size_t> cases[] = {{R"("Rect": 900, "Panel": "#fff")", 0},
+                                                         {R"("Rect": 900, "Panel": "#ffffff88")", 1},
+                                                         {R"("Rect": 900, "Panel": "#fff", "turn": [0, 0, 45])", 1},
+                                                         {R"("Rect": 900, "Panel": "#fff", "at": [0, 450, 0])", 1}};
+    for (const auto& [window, drawCalls] : cases) {
+        SceneObject& canvas = Show(R"({"Canvas": {}, "/Window": {)" + window + "}}");
+        EXPECT_EQ(Draw().DrawCalls, drawCalls) << window;
+        canvas.Destroy();
+        EXPECT_EQ(Draw().DrawCalls, 1u) << window;
+    }
+}
+
 TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
     Show(R"({"layer": "UiPreview", "Model": {"color": "#f00", "shapes": [{"box": 50}]}})");
     SceneObject& card = Show(R"({"Canvas": {}, "/View": {"Picture": {"fit": "stretch"}},
