@@ -1,19 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "../allocation_count.h"
-#include "config/i_config_manager.h"
-#include "config/scripts/script_configs.h"
 #include "engine/graphics/render_target.h"
 #include "engine/runtime/engine.h"
 #include "engine/world/world_renderer.h"
-#include "model/game/game_entity.h"
-#include "model/notifications/notification_interfaces.h"
-#include "model/rooms/cabinet_entity.h"
 #include "model/rooms/room_container.h"
-#include "model/rooms/room_factory_interface.h"
-#include "model/scripting/processor.h"
 #include "model/units/unit_container.h"
-#include "support/game/test_game.h"
+#include "support/game/crowded_city.h"
 #include "world/camera/camera_service.h"
 #include "world/views/rooms/cabinet_view.h"
 #include "world/views/rooms/room_service.h"
@@ -21,52 +14,6 @@
 
 namespace wardwell {
 namespace {
-
-constexpr std::size_t CrowdSize = 150;
-
-/// The city with every department at its last tier, and patients sent in until there is a crowd.
-class CrowdedCity : public TestGame {
-public:
-    explicit CrowdedCity(bool graphics = false) : TestGame({.Graphics = graphics}) {
-        Launch().SkipDialogs();
-        RunBonus("move_to_city");
-        for (const char* key : {"checkup_3", "xray_3", "dental_3", "heart_3", "surgery_3", "brain_3",
-                                "reception_desk_2", "reception_desk_3"})
-            Build(key);
-        Get<INotificationCenter>().FireAll();
-        SkipDialogs();
-        for (int frame = 0; frame < 30 * 60 || Get<UnitContainer>().Entities().size() < CrowdSize; ++frame) {
-            if (frame % 3 == 0) Refill();
-            Think();
-        }
-    }
-
-    void Refill() {
-        if (Get<UnitContainer>().Entities().size() < CrowdSize) RunBonus("walk_in");
-    }
-
-    /// A frame without its drawing.
-    void Think() {
-        Outside().Advance(std::chrono::microseconds(16667));
-        GetEngine().Update(1.f / 60);
-    }
-
-private:
-    void RunBonus(std::string_view key) {
-        Get<IProcessor>().Execute(&Get<IConfigManager>().BonusTable().At(key));
-        Get<GameEntity>().FinalizeNextTick();
-        Get<INotificationCenter>().FireAll();
-    }
-
-    void Build(std::string_view key) {
-        auto& rooms = Get<RoomContainer>();
-        const auto room =
-            Get<IRoomFactory>().Create(rooms.GenerateNextInstanceId(), Get<IConfigManager>().CabinetTable().At(key));
-        auto& cabinet = dynamic_cast<CabinetEntity&>(*room);
-        while (cabinet.Devices().size() < cabinet.Type().Devices.size()) cabinet.CreateAndAddDevice();
-        rooms.AddRoom(room);
-    }
-};
 
 /// The target is 1 ms.
 void LogicOfAFrame(benchmark::State& state) {

@@ -22,7 +22,11 @@ def at(point, height=0):
 
 
 def floor(rect, color, layer, **more):
-    return {"floor": [round(side, 3) for side in rect.size], "at": at(rect.centre, 0.004 * layer), "color": color} | more
+    return {
+        "floor": [round(side, 3) for side in rect.size],
+        "at": at(rect.centre, 0.004 * layer),
+        "color": color,
+    } | more
 
 
 def box(rect, bottom, top, color):
@@ -58,7 +62,14 @@ def street_shapes(centre, palette):
         yield floor(island.grown(-0.18).moved(centre), palette.ground, 3, round=0.85)
         yield prop_shape(Prop("Bush", moved(island.centre, centre), colors={"leaves": palette.leaves[0]}), palette)
     west, east, north = Parking.west_lane, Parking.east_lane, Parking.north_lane
-    for place, turn in [((west, -3), 0), ((west, 4), 0), ((-7, north), 90), ((7, north), 90), ((east, 4), 180), ((east, -3), 180)]:
+    for place, turn in [
+        ((west, -3), 0),
+        ((west, 4), 0),
+        ((-7, north), 90),
+        ((7, north), 90),
+        ((east, 4), 180),
+        ((east, -3), 180),
+    ]:
         yield prop_shape(Prop("LaneArrow", moved(place, centre), turn), palette)
 
 

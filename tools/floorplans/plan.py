@@ -82,7 +82,9 @@ class Plan:
         for room, rect in self.floors.items():
             assert not rect.cells(GRID) & space.keys(), f"{self.location.key}: {room} overlaps something"
             space |= dict.fromkeys(rect.cells(GRID), room)
-        own_doors = [(moved(at, self.rooms[room]), width) for room in self.floors for at, width in layout_of(room).doors]
+        own_doors = [
+            (moved(at, self.rooms[room]), width) for room in self.floors for at, width in layout_of(room).doors
+        ]
         return _walls_along(0, space, self.doors + own_doors) + _walls_along(1, space, self.doors + own_doors)
 
 

@@ -46,7 +46,7 @@ void UIWindowSettings::BindSwitch(Slider& slider, bool isMuted, void (AudioManag
     slider.SetValue(isMuted ? 0 : 1);
     _switches.push_back(slider.Changed.Subscribe([this, mute](float value) {
         _audioManager.PlayUISound("ClickOnOff");
-        (_audioManager.*mute)(value <= 0);
+        std::invoke(mute, _audioManager, value <= 0);
     }));
 }
 
