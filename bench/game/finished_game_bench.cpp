@@ -133,6 +133,14 @@ void LogicAndMemory(benchmark::State& state) {
 }
 BENCHMARK(LogicAndMemory)->Iterations(10'000)->Unit(benchmark::kMillisecond);
 
+/// The same targets for the minute after a launch, in which each kind of patient is made for the first time.
+void LogicOfTheFirstMinute(benchmark::State& state) {
+    FinishedGame game;
+    game.Launch().SkipDialogs();
+    TimeEach(state, [&] { game.Think(); });
+}
+BENCHMARK(LogicOfTheFirstMinute)->Iterations(60 * 60)->Unit(benchmark::kMillisecond);
+
 /// 1 s, with the graphics context and the first picture. Only the first in a process loads the graphics driver.
 void LaunchToFirstFrame(benchmark::State& state) {
     FinishedSave();

@@ -15,22 +15,26 @@ struct Hull {
     std::span<const std::uint32_t> Indices;
     bool Closed = true;
     Bounds Box;
+    /// Each an outward normal and the distance along it.
+    std::vector<Vec4> Planes;
 
     bool Touches(const Hull& other) const {
         return glm::all(glm::lessThan(Box.Min, other.Box.Max)) && glm::all(glm::lessThan(other.Box.Min, Box.Max));
     }
 
     /// Whether a point is behind every face. Of a concave solid that is only a part of the inside, but a convex part.
-    bool Holds(const Vec3& point, const Mesh& mesh) const {
+    bool Holds(const Vec3& point) const {
         if (glm::any(glm::lessThanEqual(point, Box.Min)) || glm::any(glm::lessThanEqual(Box.Max, point))) return false;
-        for (std::size_t at = 0; at < Indices.size(); at += 3) {
-            const Vec3& corner = mesh.Vertices[Indices[at]].Position;
-            const Vec3 outward = glm::cross(mesh.Vertices[Indices[at + 1]].Position - corner,
-                                            mesh.Vertices[Indices[at + 2]].Position - corner);
-            const float depth = glm::dot(outward, corner - point);
-            if (depth <= 0 || depth * depth < BurialDepth * BurialDepth * glm::dot(outward, outward)) return false;
-        }
-        return true;
+        return std::ranges::all_of(
+            Planes, [&](const Vec4& plane) { return plane.w - glm::dot(Vec3(plane), point) > BurialDepth; });
+    }
+
+    /// Adds the plane of a face unless it continues the one before, as the halves of a quad do.
+    void AddFace(const Vec3& a, const Vec3& b, const Vec3& c) {
+        const Vec3 outward = glm::normalize(glm::cross(b - a, c - a));
+        const Vec4 plane(outward, glm::dot(outward, a));
+        if (Planes.empty() || glm::distance(Planes.back(), plane) > 1e-4f) Planes.push_back(plane);
+        for (const Vec3& corner : {a, b, c}) Box = {glm::min(Box.Min, corner), glm::max(Box.Max, corner)};
     }
 };
 
@@ -38,13 +42,16 @@ struct Hull {
 
 void DropBuriedTriangles(Mesh& mesh, std::span<const SolidStart> solids) {
     if (solids.size() < 2) return;
+    const auto positionOf = [&](std::uint32_t index) { return mesh.Vertices[index].Position; };
     std::vector<Hull> hulls;
     for (std::size_t solid = 0; solid < solids.size(); ++solid) {
         const std::size_t first = solids[solid].Index;
         const std::size_t end = solid + 1 < solids.size() ? solids[solid + 1].Index : mesh.Indices.size();
         Hull hull{std::span(mesh.Indices).subspan(first, end - first), solids[solid].Closed};
-        for (const std::uint32_t index : hull.Indices) hull.Box.Add(mesh.Vertices[index].Position);
-        if (end > first) hulls.push_back(hull);
+        for (std::size_t at = first; at < end; at += 3)
+            hull.AddFace(positionOf(mesh.Indices[at]), positionOf(mesh.Indices[at + 1]),
+                         positionOf(mesh.Indices[at + 2]));
+        if (end > first) hulls.push_back(std::move(hull));
     }
 
     std::vector<std::uint32_t> kept;
@@ -56,8 +63,8 @@ void DropBuriedTriangles(Mesh& mesh, std::span<const SolidStart> solids) {
         for (std::size_t at = 0; at < hull.Indices.size(); at += 3) {
             const auto triangle = hull.Indices.subspan(at, 3);
             const auto buries = [&](const Hull* other) {
-                return std::ranges::all_of(
-                    triangle, [&](std::uint32_t index) { return other->Holds(mesh.Vertices[index].Position, mesh); });
+                return std::ranges::all_of(triangle,
+                                           [&](std::uint32_t index) { return other->Holds(positionOf(index)); });
             };
             if (std::ranges::none_of(neighbours, buries)) kept.insert(kept.end(), triangle.begin(), triangle.end());
         }

@@ -23,6 +23,12 @@ Bounds ReachOf(const Shape& shape) {
     return {bounds.Min - spill, bounds.Max + spill};
 }
 
+/// Models change their level at different zooms: all baked in one frame, they would make a pinch stutter.
+float CoarsestScaleOf(const ModelShapes& model) {
+    const float stagger = static_cast<float>(model.Shapes.size() % 8) / 8 - 0.5f;
+    return CoarsestPixelsPerUnit * std::pow(DetailStep, stagger);
+}
+
 } // namespace
 
 ModelAsset::ModelAsset(ModelShapes shapes) : _shapes(std::move(shapes)) {
@@ -33,10 +39,11 @@ ModelAsset::ModelAsset(ModelShapes shapes) : _shapes(std::move(shapes)) {
 }
 
 void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places) const {
-    const float wanted = std::max(list.PixelsPerUnit(places.front().Matrix) / CoarsestPixelsPerUnit, 1.f);
+    const float coarsest = CoarsestScaleOf(_shapes);
+    const float wanted = std::max(list.PixelsPerUnit(places.front().Matrix) / coarsest, 1.f);
     const float level = std::fmin(std::round(std::log(wanted) / std::log(DetailStep)), DetailLevels - 1.f);
     auto& baked = _levels[static_cast<std::size_t>(level)];
-    if (!baked) baked = Bake(CoarsestPixelsPerUnit * std::pow(DetailStep, level));
+    if (!baked) baked = Bake(coarsest * std::pow(DetailStep, level));
 
     for (const Batch& batch : baked->Batches) {
         const PiecePlace& place = places[batch.Piece < places.size() ? batch.Piece : 0];
