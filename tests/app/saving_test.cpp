@@ -1,6 +1,7 @@
 #include "app/clock/clock_service.h"
 #include "app/lifecycle/app_paused.h"
 #include "app/startup/game_entity_factory.h"
+#include "app/startup/game_play_context.h"
 #include "base/json.h"
 #include "config/constants/constant_config.h"
 #include "config/i_config_manager.h"
@@ -8,7 +9,7 @@
 #include "model/player/parameter_container.h"
 #include "model/services/game_saver.h"
 #include "platform/application.h"
-#include "platform/settings_store.h"
+#include "platform/desktop/sqlite_settings_store.h"
 #include "support/base/throws.h"
 #include "support/game/test_game.h"
 
@@ -105,6 +106,69 @@ TEST_F(Saving, ASaveTimeThatMakesNoSenseCountsAsAbsent) {
         Game.Close();
     }
     EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("'soon'")));
+}
+
+/// The real store, whose flushes fail while there is a failure.
+struct FaultyStore final : ISettingsStore {
+    ISettingsStore* Real = nullptr;
+    std::exception_ptr Failure;
+
+    std::optional<std::string> Get(std::string_view key) const override { return Real->Get(key); }
+    void Set(std::string_view key, std::string value) override { Real->Set(key, std::move(value)); }
+    void Flush() override { Failure ? std::rethrow_exception(Failure) : Real->Flush(); }
+    std::string Location() const override { return Real->Location(); }
+};
+
+struct SavingToAFaultyStore : testing::Test {
+    FaultyStore Store;
+    TestGame Game{{}, [this](TestGame& starting) {
+                      Store.Real = &starting.Outside().Settings();
+                      starting.Services().BindInstance<ISettingsStore>(Store);
+                  }};
+
+    auto OnDisk() const {
+        const SqliteSettingsStore disk(Store.Location());
+        return std::pair(disk.Get("Game").value(), disk.Get("SaveAt").value());
+    }
+};
+
+TEST_F(SavingToAFaultyStore, AFailedSaveIsReportedAndLeavesTheOldGameWithItsOwnTime) {
+    Game.Launch().SkipDialogs();
+    auto& saver = Game.Get<IGameSaver>();
+    saver.Save();
+    const auto before = OnDisk();
+    Game.Play(2s);
+
+    Store.Failure = std::make_exception_ptr(OverflowError("of a kind that is swallowed"));
+    saver.Save();
+    EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("of a kind that is swallowed")));
+    Store.Failure = std::make_exception_ptr(IoError("The disk is full"));
+    EXPECT_THROW(saver.Save(), Error);
+    EXPECT_EQ(Game.Outside().ReportedEvents("on_save_exception").size(), 2u);
+    EXPECT_EQ(OnDisk(), before);
+
+    Store.Failure = nullptr;
+    saver.Save();
+    EXPECT_NE(OnDisk().first, before.first);
+    EXPECT_NE(OnDisk().second, before.second);
+}
+
+TEST_F(SavingToAFaultyStore, AStartThatCannotSaveSaysWhy) {
+    Store.Failure = std::make_exception_ptr(IoError("The disk is full"));
+    EXPECT_ERROR(Game.Launch(), Error, "The disk is full");
+}
+
+TEST_F(Saving, ADisposedGameStandsStillAndSavesNoMore) {
+    Game.Launch().SkipDialogs();
+    Game.Play(20s);
+    const auto stored = Game.StoredGame();
+    const auto stoppedAt = Now();
+    GamePlayContext(Game.Services()).Dispose();
+    Game.Play(2s);
+    EXPECT_EQ(Now(), stoppedAt);
+    Game.Close();
+    EXPECT_EQ(Game.StoredGame(), stored);
+    EXPECT_THAT(Game.Logged.Errors, testing::IsEmpty());
 }
 
 TEST_F(Saving, TheClockStandsWhileAnyReasonHoldsAndFollowsTheMultiplier) {

@@ -3,6 +3,7 @@
 #include "app/debug/logs_upload_service.h"
 #include "app/diagnostics/exception_handlers_container.h"
 #include "app/services/analytics/event_analytics_service.h"
+#include "app/startup/game_entity_factory.h"
 #include "app/startup/game_installer.h"
 #include "app/startup/headless/model_installer.h"
 #include "app/startup/installers/installers.h"
@@ -17,6 +18,12 @@ Container& WithPlatform(Container& container, Platform& platform) {
     BindPlatform(container, platform);
     container.BindInstance<const LaunchOptions>(platform.Options());
     return container;
+}
+
+/// The start saves once. What a failed save is wrapped in is for developers; a full disk is for the player to mend.
+std::exception_ptr ReasonForThePlayer(const std::exception_ptr& failure) {
+    const auto cause = InnermostError(failure);
+    return ErrorIs<IoError>(cause) && !ErrorIs<UnloadableSaveError>(failure) ? cause : failure;
 }
 
 } // namespace
@@ -46,7 +53,7 @@ void Main::Start() {
     _container.Resolve<Instantiator>().Instantiate("Scenes/Start");
     _entryContext.StartBTs();
     _entryContext.StartGameContext();
-    if (_entryContext.Failure()) std::rethrow_exception(_entryContext.Failure());
+    if (_entryContext.Failure()) std::rethrow_exception(ReasonForThePlayer(_entryContext.Failure()));
     auto& eventAnalytics = _container.Resolve<EventAnalyticsService>();
     eventAnalytics.InitEventAnalytics([&eventAnalytics] { eventAnalytics.SendReturnFirstDayEvent(); });
 }
