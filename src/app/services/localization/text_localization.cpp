@@ -11,7 +11,7 @@ namespace wardwell {
 ITextLocalization::ITextLocalization(const ILocalizationResolver& resolver, ILanguageManager& languages)
     : _resolver(resolver) {
     _languageChanged = languages.AddLanguageChangedHandler([this](const std::string&) {
-        if (_text && _text->Text() == _shown) Localize();
+        if (ShowsOwnText()) Localize();
     });
 }
 
@@ -36,6 +36,10 @@ Label* ITextLocalization::FindLabel() {
     return _text.Get();
 }
 
+bool ITextLocalization::ShowsOwnText() const {
+    return _text && _text->Text() == _shown;
+}
+
 std::string ITextLocalization::Translate() const {
     const auto text = _resolver.GetText(_localizationKey);
     return _values.empty() ? text : FormatList(text, _values);
@@ -49,11 +53,11 @@ void WorldTextLocalization::Start() {
     SetKey(_localizationKey);
 }
 
-void UITextLocalization::Start() {
+void UITextLocalization::Localize() {
     const auto* label = FindLabel();
     if (!label) return Log::Error(Object().Name() + " does not have reference to text field!");
-    if (_localizationKey.empty()) _localizationKey = label->Text();
-    Localize();
+    if (!ShowsOwnText()) _localizationKey = label->Text();
+    ITextLocalization::Localize();
 }
 
 void UITextLocalizationCustom::Read(FieldReader& read) {

@@ -26,11 +26,13 @@ public:
     /// Shows the key's text, be it "no_localization". An empty key is ignored.
     void SetKey(std::string_view key) { Show(key, {}); }
     /// Shows the text of the present key, if it has one.
-    void Localize();
+    virtual void Localize();
 
 protected:
     void Show(std::string_view key, std::vector<FormatArgument> values);
     Label* FindLabel();
+    /// False once someone else has written to the label.
+    bool ShowsOwnText() const;
 
     std::string _localizationKey;
 
@@ -61,8 +63,11 @@ class UITextLocalization final : public ITextLocalization {
 public:
     using ITextLocalization::ITextLocalization;
 
+    /// Takes what someone else has written to the label as the new key.
+    void Localize() override;
+
 private:
-    void Start() override;
+    void Start() override { Localize(); }
 };
 
 /// For a label whose key is the template field "key" or is set by its owner, and whose text may take values.
