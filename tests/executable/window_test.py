@@ -16,7 +16,7 @@ LEVEL_UP = (270, 520)
 class Window(unittest.TestCase):
     def start_display(self):
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1200x1200x24"], stdout=subprocess.PIPE, text=True
+            ["Xvfb", "-noreset", "-displayfd", "1", "-screen", "0", "1200x1200x24"], stdout=subprocess.PIPE, text=True
         )
         self.enterContext(server)
         self.addCleanup(server.terminate)

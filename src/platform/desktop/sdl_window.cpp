@@ -18,6 +18,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL opens the desktop's message bus for a window, and leaves that library's own globals allocated at the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace wardwell {

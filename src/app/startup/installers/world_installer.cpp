@@ -1,6 +1,6 @@
 #include "app/startup/installers/installers.h"
+#include "app/startup/installers/interface/prompt_bindings.h"
 #include "app/startup/installers/service_bindings.h"
-#include "app/startup/prompts/prompt_bindings.h"
 #include "base/container.h"
 #include "engine/templates/component_registry.h"
 #include "world/pathfinding/path_file.h"

@@ -1,4 +1,4 @@
-#include "app/startup/prompts/prompt_bindings.h"
+#include "app/startup/installers/interface/prompt_bindings.h"
 
 #include "app/services/offline/offline_income_service.h"
 #include "app/startup/headless/vocabulary.h"
