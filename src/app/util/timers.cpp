@@ -5,7 +5,7 @@ namespace wardwell {
 namespace {
 
 Routine CallAfterFrames(int frames, std::function<void()> callback) {
-    for (; frames > 0; --frames) co_await NextFrame{};
+    for (; frames > 0; --frames) co_await EndOfFrame{};
     if (callback) callback();
 }
 

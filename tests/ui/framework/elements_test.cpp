@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/util/scene_object_instantiator.h"
+#include "app/util/timers.h"
 #include "base/field_reader.h"
 #include "base/json.h"
 #include "config/configs.h"
@@ -232,6 +233,23 @@ TEST_F(Elements, AButtonsLifetimeRestsWhileItIsHidden) {
         object.SetActive(shown);
         Game.Play(1.5s);
         EXPECT_EQ(Clicks, ignored);
+    }
+}
+
+TEST_F(Elements, AWaitForFramesCountsTheFrameThatItBeginsIn) {
+    Launch();
+    auto& button = Add<UISimpleButton>("Button");
+    const auto frame = [&] { return button.Time().Frame; };
+    for (const auto& [frames, later] : {std::pair{0, 0}, {1, 0}, {2, 1}}) {
+        auto begun = frame();
+        int waited = -1;
+        button.OnClick = [&, count = frames] {
+            begun = frame();
+            Game.Get<ITimers>().WaitForFrames(count, [&] { waited = static_cast<int>(frame() - begun); });
+        };
+        Game.Screen().Tap(button);
+        Game.Frames(3);
+        EXPECT_EQ(waited, later) << frames;
     }
 }
 
