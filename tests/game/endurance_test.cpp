@@ -102,8 +102,6 @@ void LetMonkeyPlay(TestGame& game) {
     Monkey monkey(game, MonkeySeed());
     for (int action = 0; action < MonkeyActions; ++action) {
         monkey.Act();
-        // The loading pipeline logs an ad that is broken off like any other step that fails.
-        std::erase_if(game.Logged.Errors, [](const auto& line) { return line.find("AdsVideoNoReward") != line.npos; });
         ASSERT_THAT(game.Logged.Errors, testing::IsEmpty()) << "action " << action << " of seed " << MonkeySeed();
         ASSERT_GE(game.Get<Wallet>().Amount("coins"), 0);
         ASSERT_GE(game.Get<Wallet>().Amount("gold"), 0);

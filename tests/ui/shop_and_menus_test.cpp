@@ -219,7 +219,7 @@ TEST_F(Visits, AnAdThatOutlastsItsPopupStillAnswersTheOffer) {
     Game.Screen().PressBack();
     Game.Frames(5);
     EXPECT_FALSE(WasPaid() || IsWaiting());
-    EXPECT_THAT(std::exchange(Game.Logged.Errors, {}), ElementsAre(HasSubstr("AdsVideoNoReward")));
+    EXPECT_THAT(Game.Logged.Errors, testing::IsEmpty());
 }
 
 TEST_F(Visits, TheVipPopupTakesEachAnswerOnce) {
@@ -257,7 +257,8 @@ TEST_F(QuestsWindow, GoLeadsToWhereTheQuestIsDone) {
     const std::pair<const char*, const char*> cases[] = {
         {"checkup_level_6", "UIWindowCabinet"},  {"xray_level_5", "UIPopupBuildDepartment"},
         {"nurses_2", "UIWindowReception"},       {"parking_2", "UIWindowParking"},
-        {"move_town", "UIPopupBuildDepartment"}, {"pharmacy_collected_1", nullptr}};
+        {"move_town", "UIPopupBuildDepartment"}, {"campaign_1", "UIWindowManagement"},
+        {"pharmacy_collected_1", nullptr}};
     for (const auto& [quest, window] : cases) {
         SCOPED_TRACE(quest);
         Add(quest);
@@ -270,6 +271,13 @@ TEST_F(QuestsWindow, GoLeadsToWhereTheQuestIsDone) {
             EXPECT_EQ(Game.Get<CameraService>().CameraTargetId(), "pharmacy");
         Run("cancelQuest", "user", {{"questId", quest}});
     }
+
+    // With nothing left to build, the move itself is offered.
+    Run("addCabinet", "user", {{"cabinetId", "xray_1"}});
+    Add("move_town");
+    Tap("UIHud/Quest");
+    Tap("UIWindowQuests/Go");
+    EXPECT_TRUE(Shows("UIPopupMoving") && !Shows("UIWindowQuests"));
 }
 
 using SettingsWindow = MenuGame;

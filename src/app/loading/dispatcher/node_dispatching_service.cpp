@@ -1,5 +1,6 @@
 #include "app/loading/dispatcher/node_dispatching_service.h"
 
+#include "app/loading/dispatcher/loading_errors.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/type_name.h"
@@ -52,7 +53,12 @@ void NodeDispatchingServiceBase::Retire(const EntryPtr& entry) {
 }
 
 void NodeDispatchingServiceBase::Fail(const DispatchingDataEntry& entry, const std::exception_ptr& error) {
-    Log::Exception(error);
+    // Giving up a wait or closing an ad early is the player's choice, not a fault.
+    const auto cause = InnermostError(error);
+    if (ErrorIs<UserCancelError>(cause) || ErrorIs<AdsVideoNoReward>(cause))
+        Log::Info(ErrorMessage(cause));
+    else
+        Log::Exception(error);
     if (entry.DoneAction) entry.DoneAction(BtResult::CreateWithError(error));
     (entry.DispatchingErrorHandler ? *entry.DispatchingErrorHandler : _defaultErrorHandler).HandleError(error);
 }
