@@ -53,26 +53,37 @@ void UIHudPanelWidgetTimerBoost::Read(FieldReader& read) {
 
 void UIHudPanelWidgetTimerBoost::SetContent() {
     _listenerFactory.ReuseAndListen(_effectContainerListener, &_effectContainer, [this](const auto& batch) {
-        if (batch.First(NotificationChanged::NotificationName)) RefreshTimersHud(_isOpen);
+        if (batch.First(NotificationChanged::NotificationName)) RefreshTimersHud();
     });
     _effectTimersPlace->DestroyChildren();
-    _openButton->OnClick = [this] { RefreshTimersHud(true); };
-    _closeButton->OnClick = [this] { RefreshTimersHud(false); };
-    RefreshTimersHud(_isOpen);
+    _openButton->OnClick = [this] { ToggleVisuals(true); };
+    _closeButton->OnClick = [this] { ToggleVisuals(false); };
+    RefreshTimersHud();
 }
 
-void UIHudPanelWidgetTimerBoost::RefreshTimersHud(bool open) {
-    auto effects = _effectContainer.Effects();
-    std::erase_if(effects,
+void UIHudPanelWidgetTimerBoost::UpdateEffectsList() {
+    _hudEffects = _effectContainer.Effects();
+    std::erase_if(_hudEffects,
                   [](const EffectPtr& effect) { return !effect->Config().Components.First<EffectHudTimerConfig>(); });
-    _isOpen = open && !effects.empty();
+}
 
-    _effectCounterNotification->SetActive(!effects.empty());
-    _effectCounterText->SetText("+" + std::to_string(effects.size()));
-    _openButton->SetVisibility(!_isOpen && !effects.empty());
+void UIHudPanelWidgetTimerBoost::RefreshTimersHud() {
+    UpdateEffectsList();
+    RefreshNotification();
+    ToggleVisuals(_isOpen);
+}
+
+void UIHudPanelWidgetTimerBoost::RefreshNotification() {
+    _effectCounterNotification->SetActive(!_hudEffects.empty());
+    _effectCounterText->SetText("+" + std::to_string(_hudEffects.size()));
+}
+
+void UIHudPanelWidgetTimerBoost::ToggleVisuals(bool isOpen) {
+    _isOpen = isOpen && !_hudEffects.empty();
+    _openButton->SetVisibility(!_isOpen && !_hudEffects.empty());
     _closeButton->SetVisibility(_isOpen);
     _background->SetActive(_isOpen);
-    ShowTimersOf(_isOpen ? effects : std::vector<EffectPtr>());
+    ShowTimersOf(_isOpen ? _hudEffects : std::vector<EffectPtr>());
 }
 
 void UIHudPanelWidgetTimerBoost::ShowTimersOf(const std::vector<EffectPtr>& effects) {

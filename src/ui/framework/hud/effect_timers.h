@@ -62,8 +62,11 @@ public:
 
 private:
     void OnDestroy() override { _effectContainerListener.reset(); }
+    void UpdateEffectsList();
+    void RefreshTimersHud();
+    void RefreshNotification();
     /// It stays closed while there is nothing to list.
-    void RefreshTimersHud(bool open);
+    void ToggleVisuals(bool isOpen);
     void ShowTimersOf(const std::vector<EffectPtr>& effects);
 
     const EffectContainer& _effectContainer;
@@ -75,6 +78,7 @@ private:
     Handle<UISimpleButton> _openButton, _closeButton;
     std::unique_ptr<NotificationListener> _effectContainerListener;
     bool _isOpen = false;
+    std::vector<EffectPtr> _hudEffects;
     /// By effect config key.
     std::map<std::string, Handle<UIHudEffectTimer>> _effectTimerElements;
 };

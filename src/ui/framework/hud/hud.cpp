@@ -5,6 +5,7 @@
 
 #include "app/util/resource_manager.h"
 #include "app/util/scene_object_instantiator.h"
+#include "base/log.h"
 #include "config/configs.h"
 #include "engine/canvas/picture.h"
 #include "engine/templates/template_fields.h"
@@ -35,6 +36,14 @@ void DestroyIfStanding(const Handle<UIButtonIcon>& button) {
 }
 
 } // namespace
+
+bool UIHud::HudOfferButtonEntry::HasUi() const {
+    return static_cast<bool>(BoostButton);
+}
+
+void UIHud::HudOfferButtonEntry::DespawnUi() const {
+    DestroyIfStanding(BoostButton);
+}
 
 void UIHud::Read(FieldReader& read) {
     read("openShopWindowButton", _openShopWindowButton)("buyCurrencyButton", _buyCurrencyButton);
@@ -82,13 +91,9 @@ void UIHud::Start() {
                 _offerButtons.push_back({offer, *icon});
 
     _doubleProfitOffer = _offersService.GetOfferEntryWithView<ShopOfferViewX2EternalConfig>();
-    _buttonEternalDoubleProfitOffer->OnClick = [this] {
-        if (IsOnSale(_doubleProfitOffer)) _windows.ShowWindowSpecialOffers(_doubleProfitOffer->Config.Key);
-    };
+    _buttonEternalDoubleProfitOffer->OnClick = [this] { HandleOpenDoubleProfitPopup(); };
     _noAdsOffer = _offersService.GetOfferEntryWithView<ShopOfferViewFreeOffersForAdsConfig>();
-    _buttonNoAdsOffer->OnClick = [this] {
-        if (IsOnSale(_noAdsOffer)) _windows.ShowWindowNoAdsOffer(_noAdsOffer->Config.Key);
-    };
+    _buttonNoAdsOffer->OnClick = [this] { HandleOpenNoAdsPopup(); };
 
     _openPharmacyButtonIcon->SetSprite(_spriteManager.GetSprite(_configManager.HudConstant().MinerIconIdRef()));
     Refresh();
@@ -119,10 +124,26 @@ void UIHud::HandleOpenUpgradeReceptionWindow() const {
         _windows.ShowWindowReception(reception);
 }
 
+void UIHud::HandleOpenDoubleProfitPopup() const {
+    if (IsOnSale(_doubleProfitOffer)) _windows.ShowWindowSpecialOffers(_doubleProfitOffer->Config.Key);
+}
+
+void UIHud::HandleOpenNoAdsPopup() const {
+    if (IsOnSale(_noAdsOffer)) _windows.ShowWindowNoAdsOffer(_noAdsOffer->Config.Key);
+}
+
 void UIHud::Refresh() {
     RefreshPharmacyExclamation();
     for (auto& entry : _offerButtons) UpdateOfferHudView(entry);
+    RefreshButtonDoubleProfit();
+    RefreshButtonNoAds();
+}
+
+void UIHud::RefreshButtonDoubleProfit() {
     _buttonEternalDoubleProfitOffer->SetVisibility(IsOnSale(_doubleProfitOffer));
+}
+
+void UIHud::RefreshButtonNoAds() {
     _buttonNoAdsOffer->SetVisibility(IsOnSale(_noAdsOffer));
 }
 
@@ -135,7 +156,16 @@ void UIHud::RefreshPharmacyExclamation() {
 void UIHud::UpdateOfferHudView(HudOfferButtonEntry& entry) {
     const bool available = entry.Offer.IsAvailable;
     if (std::exchange(entry.LastOfferAvailableStatus, available) == available) return;
-    if (!available) return DestroyIfStanding(entry.BoostButton);
+    if (available)
+        SpawnVipButton(entry);
+    else
+        entry.DespawnUi();
+}
+
+void UIHud::SpawnVipButton(HudOfferButtonEntry& entry) {
+    if (entry.HasUi())
+        return Log::Error("Logic error: request SpawnVipButton " + entry.Offer.Config.Key +
+                          " when button has already been spawned");
     entry.BoostButton = SpawnTransientButton(
         entry.Icon.HudIconIdRef(), entry.Offer.Config.Key,
         [this](const std::string& offerId) { _windows.HandleOpenPopupWindow(offerId); },

@@ -53,6 +53,10 @@ private:
         const ShopOfferHudIconConfig& Icon;
         Handle<UIButtonIcon> BoostButton{};
         bool LastOfferAvailableStatus = false;
+
+        /// The icon also leaves on its own, when tapped or timed out.
+        bool HasUi() const;
+        void DespawnUi() const;
     };
 
     void Awake() override;
@@ -62,9 +66,14 @@ private:
     void OpenManagement(ManagementMode mode) const;
     void HandleOpenUpgradeCabinetWindow() const;
     void HandleOpenUpgradeReceptionWindow() const;
+    void HandleOpenDoubleProfitPopup() const;
+    void HandleOpenNoAdsPopup() const;
     void Refresh();
     void RefreshPharmacyExclamation();
+    void RefreshButtonDoubleProfit();
+    void RefreshButtonNoAds();
     void UpdateOfferHudView(HudOfferButtonEntry& entry);
+    void SpawnVipButton(HudOfferButtonEntry& entry);
     UIButtonIcon& SpawnTransientButton(const ResourceConfig* icon, const std::string& key, const BoostHandler& open,
                                        const BoostHandler& reject);
 

@@ -24,6 +24,13 @@
 namespace wardwell {
 namespace {
 
+const UIStaffOption WithoutPosition = [] {
+    UIStaffOption option;
+    option.IsHideStuffPositionLabel = true;
+    return option;
+}();
+const std::array<const IUIOption*, 1> ListedCardOptions{&WithoutPosition};
+
 /// Null for an offer of anything else.
 const StaffConfig* StaffOnOffer(const ShopOfferConfig& offer) {
     const auto* view = offer.TryGetView<ShopOfferViewStaffConfig>();
@@ -73,35 +80,43 @@ void UIWindowStaffList::SetContent(std::shared_ptr<CabinetEntity> cabinetEntity,
 
 void UIWindowStaffList::RefreshContent() {
     UpdateCabinetHeader();
-    const auto refresh = [this] { RefreshActiveStaff(); };
     const auto* inCharge = FindMemberInCharge();
-    _currentStaff->SetContent(inCharge ? &inCharge->Config() : _configManager.Constant().DefaultDoctorIdRef(), _cabinet,
-                              refresh);
+    SetCurrentStaffWidget(inCharge);
 
-    UIStaffOption withoutPosition;
-    withoutPosition.IsHideStuffPositionLabel = true;
-    const std::array<const IUIOption*, 1> options{&withoutPosition};
-    const auto analyticsKey = _cabinet ? _cabinet->Type().AnalyticsKey : "";
-
-    _poolStaff.ReleaseAll();
-    _poolOffers.ReleaseAll();
-    std::vector<Handle<AbstractUIStaff>> cards;
-    const auto append = [&](auto& pool) -> auto& {
-        auto& card = pool.Get();
-        card.Object().SetParent(_content.Get());
-        cards.emplace_back(card);
-        return card;
-    };
-    for (const auto& member : _staff.Staff())
-        if (member.get() != inCharge && FitsPost(*member))
-            append(_poolStaff).SetContent(&member->Config(), _cabinet, refresh, options);
-    for (const auto* offer : AvailableOffers())
-        append(_poolOffers)
-            .SetContent(
-                offer, [this, offer] { PutInCharge(*StaffOnOffer(*offer)); }, options, analyticsKey);
-
+    Cards cards;
+    SetAvailableStaffWidgets(inCharge, cards);
+    SetOfferWidgetsForStaff(cards);
+    // Pooled cards come back in any order: each goes to the end in its turn.
+    for (const auto& card : cards) card->Object().SetParent(_content.Get());
     _emptyList->SetActive(cards.empty());
     _hints->SetContent(std::move(cards));
+}
+
+void UIWindowStaffList::SetCurrentStaffWidget(const StaffEntity* inCharge) {
+    _currentStaff->SetContent(inCharge ? &inCharge->Config() : _configManager.Constant().DefaultDoctorIdRef(), _cabinet,
+                              [this] { RefreshActiveStaff(); });
+}
+
+void UIWindowStaffList::SetAvailableStaffWidgets(const StaffEntity* inCharge, Cards& cards) {
+    _poolStaff.ReleaseAll();
+    for (const auto& member : _staff.Staff()) {
+        if (member.get() == inCharge || !FitsPost(*member)) continue;
+        auto& card = _poolStaff.Get();
+        card.SetContent(
+            &member->Config(), _cabinet, [this] { RefreshActiveStaff(); }, ListedCardOptions);
+        cards.emplace_back(card);
+    }
+}
+
+void UIWindowStaffList::SetOfferWidgetsForStaff(Cards& cards) {
+    _poolOffers.ReleaseAll();
+    const auto analyticsKey = _cabinet ? _cabinet->Type().AnalyticsKey : "";
+    for (const auto* offer : AvailableOffers()) {
+        auto& card = _poolOffers.Get();
+        card.SetContent(
+            offer, [this, offer] { PutInCharge(*StaffOnOffer(*offer)); }, ListedCardOptions, analyticsKey);
+        cards.emplace_back(card);
+    }
 }
 
 void UIWindowStaffList::RefreshActiveStaff() {

@@ -12,6 +12,7 @@
 
 namespace wardwell {
 
+class AbstractUIStaff;
 class CabinetEntity;
 class ICommandHandler;
 class IConfigManager;
@@ -41,6 +42,8 @@ public:
     void SetContent(std::shared_ptr<CabinetEntity> cabinetEntity, std::function<void()> refreshAction);
 
 private:
+    using Cards = std::vector<Handle<AbstractUIStaff>>;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override { _staffListener.reset(); }
@@ -48,6 +51,9 @@ private:
     void RefreshContent();
     void RefreshActiveStaff();
     void UpdateCabinetHeader();
+    void SetCurrentStaffWidget(const StaffEntity* inCharge);
+    void SetAvailableStaffWidgets(const StaffEntity* inCharge, Cards& cards);
+    void SetOfferWidgetsForStaff(Cards& cards);
     void PutInCharge(const StaffConfig& staff);
 
     std::string_view StaffType() const;
