@@ -78,7 +78,10 @@ Vec2 ScreenDriver::PointOf(const Target& target) const {
 }
 
 bool ScreenDriver::Reaches(const Target& target) const {
-    SceneObject* hit = _services.Resolve<Input>().Pick(PointOf(target)).Object;
+    const Vec2 point = PointOf(target);
+    const PixelSize size = _platform.Display().Size();
+    if (glm::clamp(point, Vec2(0), Vec2(size.Width, size.Height)) != point) return false;
+    SceneObject* hit = _services.Resolve<Input>().Pick(point).Object;
     SceneObject& object = Get(target);
     SceneObject* pressed = NearestListening<IPressHandler>(&object);
     return hit && (hit->IsWithin(object) || (pressed && NearestListening<IPressHandler>(hit) == pressed));
