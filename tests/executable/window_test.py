@@ -1,5 +1,6 @@
 """A real window and a real mouse, from the launch to an upgrade in the save."""
 
+import itertools
 import os
 import re
 import subprocess
@@ -40,15 +41,20 @@ class Window(unittest.TestCase):
 
         game.wait_for(find_window, "the window")
 
-        def click_until(place, saved_text):
+        def click_until(place, saved_text, escapes=False):
+            clicks = itertools.count(1)
+
             def click():
+                # On a machine that stalls, a late click may have opened something else.
+                if escapes and next(clicks) % 20 == 0:
+                    xdotool("key", "Escape")
                 xdotool("mousemove", "--window", find_window(), *place, "click", 1)
                 time.sleep(0.3)
                 return re.search(saved_text, game.get("Game"))
 
             game.wait_for(click, saved_text)
 
-        click_until(OPEN_DEPARTMENT, '"QuestId":"checkup_level_3"')
+        click_until(OPEN_DEPARTMENT, '"QuestId":"checkup_level_3"', escapes=True)
         click_until(LEVEL_UP, '"CabinetConfig":"checkup_1","Level":[1-9]')
         process.terminate()
         self.assertEqual(process.wait(), 0)

@@ -19,13 +19,14 @@ struct Milestone {
     const char* Quest;
     std::int64_t EarliestMinute;
     std::int64_t LatestMinute;
+    std::chrono::hours AwayAfterwards{0};
 };
 
 #ifdef WARDWELL_SANITIZE
 constexpr Milestone Milestones[] = {{"checkup_level_6", 0, 2}, {"build_xray", 0, 5}, {"move_town", 30, 60}};
 #else
-constexpr Milestone Milestones[] = {{"checkup_level_6", 0, 2}, {"build_xray", 0, 5},    {"move_town", 30, 60},
-                                    {"build_heart", 30, 240},  {"move_city", 180, 360}, {"build_brain", 180, 600}};
+constexpr Milestone Milestones[] = {{"checkup_level_6", 0, 2}, {"build_xray", 0, 5},        {"move_town", 30, 60},
+                                    {"build_heart", 30, 240},  {"move_city", 180, 360, 3h}, {"build_brain", 360, 720}};
 #endif
 
 struct Playthrough : testing::Test {
@@ -38,6 +39,7 @@ struct Playthrough : testing::Test {
     void ExpectNobodyStuck() {
         Game.Play(30s);
         auto& units = Game.Get<UnitContainer>();
+        ASSERT_FALSE(units.Entities().empty());
         const auto newest = units.Entities().rbegin()->first;
         const auto stillHere = [&] {
             std::string names;
@@ -55,7 +57,7 @@ struct Playthrough : testing::Test {
 
 TEST_F(Playthrough, TapsLeadFromTheFirstLaunchToTheLastDepartment) {
     Game.Launch();
-    for (const auto& [quest, earliest, latest] : Milestones) {
+    for (const auto& [quest, earliest, latest, awayAfterwards] : Milestones) {
         while (!Player.Completed.Contains(quest)) {
             ASSERT_LE(Now(), latest * Minute)
                 << "too late for " << quest << ", " << Player.Completed.size() << " quests in";
@@ -66,6 +68,7 @@ TEST_F(Playthrough, TapsLeadFromTheFirstLaunchToTheLastDepartment) {
         std::cout << Format("{0:0.#} min: {1}", static_cast<double>(reachedAt) / Minute, quest) << std::endl;
         EXPECT_GE(reachedAt, earliest * Minute) << quest;
         if (earliest > 0) ExpectNobodyStuck();
+        if (awayAfterwards > 0h) Game.Relaunch(awayAfterwards);
     }
     Game.Relaunch(3h);
     Player.TakeTurn();
