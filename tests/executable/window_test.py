@@ -45,7 +45,7 @@ class Window(unittest.TestCase):
             clicks = itertools.count(1)
 
             def click():
-                # On a machine that stalls, a late click may have opened something else.
+                # While the HUD slides in, its quest card passes under the pointer and may be opened instead.
                 if escapes and next(clicks) % 20 == 0:
                     xdotool("key", "Escape")
                 xdotool("mousemove", "--window", find_window(), *place, "click", 1)

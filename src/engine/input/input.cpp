@@ -49,13 +49,7 @@ void Input::Update() {
     for (const RawInput& input : _queue.Take()) _waiting.push_back(input);
 
     auto next = _waiting.begin();
-    for (bool lifted = false; next != _waiting.end(); ++next) {
-        // What a click has just opened has no layout yet, so a press that follows it waits for the next frame.
-        const auto* touch = std::get_if<RawTouch>(&*next);
-        if (touch && touch->Phase == TouchPhase::Down && lifted) break;
-        if (!std::visit([this](const auto& event) { return Take(event); }, *next)) break;
-        lifted |= touch && touch->Phase == TouchPhase::Up;
-    }
+    while (next != _waiting.end() && std::visit([this](const auto& event) { return Take(event); }, *next)) ++next;
     _waiting.erase(_waiting.begin(), next);
     CollectWorldTouches();
 }
