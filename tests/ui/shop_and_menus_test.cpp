@@ -272,12 +272,17 @@ TEST_F(QuestsWindow, GoLeadsToWhereTheQuestIsDone) {
         Run("cancelQuest", "user", {{"questId", quest}});
     }
 
+    // The HUD is back once the camera has arrived.
+    ASSERT_TRUE(Game.PlayUntil([&] { return Shows("UIHud"); }, 10s));
+
     // With nothing left to build, the move itself is offered.
     Run("addCabinet", "user", {{"cabinetId", "xray_1"}});
     Add("move_town");
     Tap("UIHud/Quest");
     Tap("UIWindowQuests/Go");
     EXPECT_TRUE(Shows("UIPopupMoving") && !Shows("UIWindowQuests"));
+    Game.Screen().Get("UIPopupMoving").Require<UIWindowBase>().Close();
+    Game.Frames(1);
 }
 
 using SettingsWindow = MenuGame;
