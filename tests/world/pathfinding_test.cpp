@@ -1,6 +1,10 @@
+#include <fstream>
+#include <random>
+
 #include "base/field_reader.h"
 #include "base/json.h"
 #include "engine/scene/scene.h"
+#include "support/base/paths.h"
 #include "support/base/throws.h"
 #include "world/pathfinding/path_file.h"
 #include "world/pathfinding/way_point_graph.h"
@@ -75,6 +79,40 @@ TEST_F(Pathfinding, AnAdjusterMovesItsWayPointWhileItLives) {
 
     device.Destroy();
     EXPECT_THAT(path.GetPositionOnPath(1), IsNear(3, 0, 5));
+}
+
+TEST_F(Pathfinding, ADamagedPathFileIsRefusedOrCanBeWalked) {
+    std::ifstream stream(SourcePath("content/Data/Pathfinder/village.json"));
+    const std::string shipped(std::istreambuf_iterator<char>(stream), {});
+    ASSERT_FALSE(shipped.empty());
+    const std::vector<std::string> damage{"", "0", "-1", "77777", "4294967296", "1e9", "null", "[]", "\"x\"", "}"};
+    std::mt19937 random(1);
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < 40; ++round) {
+        auto text = shipped;
+        const auto start = text.find_first_of("0123456789", random() % text.find_last_of("0123456789"));
+        text.replace(start, text.find_first_not_of("0123456789.", start) - start, damage[round % damage.size()]);
+        WayPointJsonPathCollectionDTO file;
+        std::optional<WayPointGraph> graph;
+        try {
+            file = ReadJson<WayPointJsonPathCollectionDTO>(ParseJson(text));
+            graph.emplace(file, Adjusters);
+        } catch (const Error& error) {
+            EXPECT_FALSE(error.Message().empty()) << "round " << round;
+            ++refused;
+            continue;
+        }
+        ++loaded;
+        for (const auto& path : file.Paths) {
+            const auto* walk = graph->FindTransition(path.Path.front(), path.Path.back());
+            ASSERT_NE(walk, nullptr) << "round " << round;
+            for (const float share : {0.f, 0.5f, 1.f})
+                ASSERT_TRUE(std::isfinite(glm::length(walk->GetAngleOnPath(share) * walk->GetPositionOnPath(share))))
+                    << "round " << round;
+        }
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace
