@@ -1,5 +1,3 @@
-option(WARDWELL_UNITY "Compile the sources of each folder as one unit" ON)
-
 set(WARDWELL_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <list> <map> <memory> <optional> <ranges>
     <set> <span> <string> <typeindex> <unordered_map> <unordered_set> <variant> <vector> <nlohmann/json.hpp>
@@ -42,7 +40,5 @@ function(wardwell_library name folder)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
     target_precompile_headers(${name} REUSE_FROM ${WARDWELL_PCH})
-    if(WARDWELL_UNITY)
-        wardwell_unity(${name})
-    endif()
+    wardwell_unity(${name})
 endfunction()

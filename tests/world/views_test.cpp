@@ -1,6 +1,7 @@
 #include "app/clock/clock_service.h"
 #include "app/util/scene_object_instantiator.h"
 #include "commands/actions/command_handler.h"
+#include "config/configs.h"
 #include "config/units/illness_configs.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/graphic.h"
@@ -63,6 +64,41 @@ TEST_F(Views, ATapOpensTheRoomsWindowAndADragDoesNot) {
         Game.Screen().Drag(ObjectIn(slot), {40, 0});
         EXPECT_EQ(TakeOpenedWindows(), Names{});
     }
+}
+
+TEST_F(Views, ATapOnAVisitorAtTheDoorOpensTheirOffer) {
+    const auto visitor = [&]() -> UnitPtr {
+        for (const auto& [id, unit] : Game.Get<UnitContainer>().Entities())
+            if (unit->UnitType().Key == "mayor" || unit->UnitType().Key == "vip") return unit;
+        return nullptr;
+    };
+    for (int attempt = 0; attempt < 20 && !visitor(); ++attempt) {
+        RunBonus("visit_epidemic_declined");
+        RunBonus("visits");
+    }
+    ASSERT_TRUE(visitor());
+    Game.Play(10s);
+    LookAt("reception");
+    Game.Screen().Tap(ViewOf(visitor()->Id())->Object());
+    EXPECT_EQ(TakeOpenedWindows(), Names{"visit_" + visitor()->UnitType().Key});
+}
+
+TEST_F(Views, TheGroundsFollowWhatIsBuilt) {
+    GiveCoins();
+    auto& actions = Game.Get<ICommandHandler>();
+    EXPECT_TRUE(Shows("NorthRow") && Shows("SouthRowLawn") && !Shows("SouthRow"));
+    actions.UpgradeParkingDevicesCount(RoomIn<IRoomEntity>(Parking)->InstanceId());
+    Game.Frames();
+    EXPECT_TRUE(Shows("SouthRow") && !Shows("SouthRowLawn") && Shows("UndergroundLawn"));
+
+    EXPECT_TRUE(Shows("Plot_xray/Button"));
+    actions.BuyRoom(Game.Get<IConfigManager>().ConstructionTable().At("xray").ConstructionFrame);
+    EXPECT_TRUE(Shows("Plot_xray/Foundation") && !Shows("Plot_xray/Button"));
+    EXPECT_TRUE(Game.PlayUntil([&] { return !Shows("Plot_xray/Foundation"); }));
+
+    LookAt("ambulance_bay");
+    Game.Screen().Tap("Portal");
+    EXPECT_EQ(TakeOpenedWindows(), Names{"move"});
 }
 
 TEST_F(Views, ARoomIsPointedAtOnlyWhileAQuestHintsAtIt) {

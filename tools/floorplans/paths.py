@@ -5,13 +5,16 @@ from dataclasses import dataclass
 
 from tables import catalogue
 
-from .geometry import moved, rounded
+from .geometry import between, moved, rounded
 from .layouts import AmbulanceBay, Parking, layout_of
 from .walking import Walkways
 
 UNITS_PER_METRE = 10_000
 WALKING_TURN = 0.3
 DRIVING_TURN = 2.5
+# Every path keeps this far from all walls, which is checked at steps of PROBE.
+BODY_RADIUS = 0.2
+PROBE = 0.1
 
 
 @dataclass(frozen=True)
@@ -25,12 +28,14 @@ class Point:
 class PathFile:
     def __init__(self, plan):
         self._walkways = Walkways(plan)
+        self._walls = set().union(*(wall.rect.grown(BODY_RADIUS).cells(PROBE) for wall in plan.walls))
         self._ids = {}
         self._paths = []
 
     def link(self, start, goal, via=(), turn=WALKING_TURN):
         """A path through the given corners."""
         places = rounded([start.at, *via, goal.at], turn)
+        self._require_clear_of_walls(places, f"{start.name} to {goal.name}")
         inner = [Point("via", (round(x, 2), round(z, 2))) for x, z in places[1:-1]]
         ids = [self._ids.setdefault(point, len(self._ids) + 1) for point in [start, *inner, goal]]
         length = sum(map(math.dist, places, places[1:]))
@@ -42,6 +47,12 @@ class PathFile:
             leaving, arriving = [start.at, *start.way_out], [*reversed(goal.way_out), goal.at]
             corners = leaving[:-1] + self._walkways.route(leaving[-1], arriving[0]) + arriving[1:]
             self.link(start, goal, corners[1:-1])
+
+    def _require_clear_of_walls(self, places, name):
+        for a, b in zip(places, places[1:]):
+            steps = math.ceil(math.dist(a, b) / PROBE)
+            for x, z in (between(a, b, step / steps) for step in range(steps)):
+                assert (x // PROBE, z // PROBE) not in self._walls, f"The path from {name} hits a wall at {x, z}"
 
     def as_json(self):
         def position(x, z):
