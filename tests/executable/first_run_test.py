@@ -24,7 +24,6 @@ STUBS = {
         printf '#!/bin/sh\\necho playing "$@"\\n' >build/release/wardwell
         chmod +x build/release/wardwell
     """,
-    "ninja": 'echo "[1/300] Building CXX object 1.o"',
 }
 
 
