@@ -82,6 +82,17 @@ TEST_F(Saving, KeepsEveryTextThatDoesNotParseAndStartsAnew) {
     EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("Exception while loading the game: ")));
 }
 
+TEST_F(Saving, AGameOfTheOldLayoutIsKeptBeforeTheNewGameReplacesIt) {
+    PlayAndClose();
+    auto document = Game.StoredGame();
+    document.erase("SaveVersion");
+    const auto old = WriteJson(document);
+    Store().Set("Game", old);
+    PlayAndClose();
+    EXPECT_EQ(Store().Get("GameUnreadable"), old);
+    EXPECT_EQ(Game.StoredGame().at("SaveVersion"), 3);
+}
+
 TEST_F(Saving, ASaveThatDoesNotDecodeStopsTheStartAndStaysUntouched) {
     PlayAndClose();
     auto document = Game.StoredGame();

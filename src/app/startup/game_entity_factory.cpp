@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/saved_game_store.h"
 #include "app/loading/profiler/load_profiler_service.h"
+#include "base/log.h"
 #include "config/constants/constant_config.h"
 #include "config/i_config_manager.h"
 #include "model/game/game_entity.h"
@@ -19,7 +20,8 @@ void GameEntityFactory::Create(const std::function<void(std::unique_ptr<GameEnti
     _loadProfiler.SendTechnicalAnalytic("game_entity_factory_init");
     const GameEntity::Factory factory(_notificationCenter, _user, _audio);
     _loadProfiler.SendTechnicalAnalytic("loading_save");
-    const auto save = ParseSave();
+    const auto document = _store.Read();
+    const auto save = document ? ParseSave(*document) : nullptr;
 
     std::unique_ptr<GameEntity> created;
     bool needBornBonus = false;
@@ -28,6 +30,7 @@ void GameEntityFactory::Create(const std::function<void(std::unique_ptr<GameEnti
             save ? _decoderFactory.Decode(save) : std::make_unique<GameEntityBornPlayerDecoder>(_utcClock);
         created = factory.CreateFromDecoder(*decoder);
         needBornBonus = decoder->NeedBornBonus();
+        if (save && GameEntityDecoderFactory::IsFirstLayout(save)) KeepOldLayout(*document);
     } catch (...) {
         FailToDecode(std::current_exception());
     }
@@ -42,19 +45,24 @@ void GameEntityFactory::Create(const std::function<void(std::unique_ptr<GameEnti
     _notificationCenter.FireAll();
 }
 
-std::shared_ptr<const IDecoder> GameEntityFactory::ParseSave() {
-    const auto document = _store.Read();
-    if (!document) return nullptr;
+std::shared_ptr<const IDecoder> GameEntityFactory::ParseSave(const std::string& document) {
     try {
-        return JsonDecoder::Parse(*document);
+        return JsonDecoder::Parse(document);
     } catch (const JsonError& error) {
-        _store.KeepUnreadable(*document);
+        _store.KeepUnreadable(document);
         _analytics.SendEvent("loading_save_failed");
         const auto message = "Exception while loading the game: " + error.Message();
         _crashReporter.CaptureMessage(message);
         Log::Error(message);
         return nullptr;
     }
+}
+
+void GameEntityFactory::KeepOldLayout(const std::string& document) {
+    // Of an old game only the bought gold lives on; the rest is kept, as it may be a newer game with one bad value.
+    const auto key = _store.KeepUnreadable(document);
+    Log::Warning(
+        "The saved game has an old layout and starts anew with the gold that was bought; its text is kept as " + key);
 }
 
 void GameEntityFactory::FailToDecode(const std::exception_ptr& error) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/diagnostics/exception_handlers_container.h"
 
@@ -51,7 +52,8 @@ public:
     void Create(const std::function<void(std::unique_ptr<GameEntity>)>& gameEntitySetter);
 
 private:
-    std::shared_ptr<const IDecoder> ParseSave();
+    std::shared_ptr<const IDecoder> ParseSave(const std::string& document);
+    void KeepOldLayout(const std::string& document);
     [[noreturn]] void FailToDecode(const std::exception_ptr& error);
     void RunStartBonuses(bool needBornBonus);
 

@@ -151,9 +151,13 @@ std::unique_ptr<IUserEntityDecoder> UserEntityDecoderFactory::Decode(int version
 }
 
 std::unique_ptr<IGameEntityDecoder> GameEntityDecoderFactory::Decode(DecoderPtr root) const {
-    const int version = Required(root, "the saved game").DecodeInteger("SaveVersion");
-    if (version <= FirstLayout) return std::make_unique<GameEntityDecoder_v1>(std::move(root), _users, _utcClock);
+    if (IsFirstLayout(root)) return std::make_unique<GameEntityDecoder_v1>(std::move(root), _users, _utcClock);
+    const int version = root->DecodeInteger("SaveVersion");
     return std::make_unique<GameEntityDecoder_v2>(version, std::move(root), _users);
+}
+
+bool GameEntityDecoderFactory::IsFirstLayout(const DecoderPtr& root) {
+    return Required(root, "the saved game").DecodeInteger("SaveVersion") <= FirstLayout;
 }
 
 } // namespace wardwell
