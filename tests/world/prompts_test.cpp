@@ -158,6 +158,17 @@ TEST_F(Prompts, ADialogHoldsTheClockAndTheNextOneBeginsAtItsFirstLine) {
     EXPECT_TRUE(Shows("UIHud"));
 }
 
+TEST_F(Prompts, ADialogThatTheTablesLackShowsNothingAndFinishesAtOnce) {
+    Begin();
+    Run("showDialog", "user", {{"dialogId", "gone"}});
+    Game.Frames(3);
+    EXPECT_FALSE(Shows("UIWindowTutorDialog") || Game.Get<ClockService>().IsPaused());
+    EXPECT_EQ(
+        std::ranges::count_if(Game.Logged.Lines, [](const auto& line) { return line.find("'gone'") != line.npos; }), 1);
+    Game.Get<ICommandHandler>().FinishCurrentDialog();
+    EXPECT_EQ(Game.Get<UserEntity>().DialogId(), "");
+}
+
 TEST_F(Prompts, QuestsCompleteOneInAFrameAndSomeOnlyWithNoWindowOpen) {
     const auto quest = [](const char* key, bool patient) {
         return Json{{"key", key},

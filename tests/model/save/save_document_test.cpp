@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "model/player/analytics_data_storage.h"
+#include "support/base/log_recorder.h"
 #include "support/base/throws.h"
 #include "support/headless/headless_game.h"
 
@@ -25,7 +26,8 @@ constexpr std::string_view Tables = R"({
     "trigger": {"cured": {}},
     "quest": {"cure": {"criteria": {"questCriteriaTriggerCount": {"triggerId": "cured", "count": "9"}}}, "idle": {}},
     "staff": {"doctor": {}, "boss": {}},
-    "bonusCoupon": {"sorry": {}}})";
+    "bonusCoupon": {"sorry": {}},
+    "dialog": {"welcome": {}}})";
 
 /// A game with something in every part, as the current version writes it.
 constexpr std::string_view FullSave = R"({
@@ -153,6 +155,15 @@ TEST_F(SaveDocumentTest, CouponsAndQuestsThatTheContentDroppedAreForgotten) {
                                      {"/User/QuestContainer/QuestContainer/1", "/QuestId"}}) {
         Game.Load(Edited(std::string(entry) + key, R"("gone")"));
         EXPECT_EQ(Game.Save(), Edited(entry, ""));
+    }
+}
+
+TEST_F(SaveDocumentTest, ADialogThatTheTablesLackReadsAsNone) {
+    for (const auto* id : {R"("gone")", R"("-1")"}) {
+        const LogRecorder logged;
+        Game.Load(Edited("/User/DialogId", id));
+        EXPECT_EQ(Game.Save(), Edited("/User/DialogId", "null"));
+        EXPECT_THAT(logged.Lines, testing::ElementsAre(testing::HasSubstr(ParseJson(id).get<std::string>())));
     }
 }
 
