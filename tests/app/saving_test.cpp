@@ -93,11 +93,17 @@ TEST_F(Saving, AGameOfTheOldLayoutIsKeptBeforeTheNewGameReplacesIt) {
     EXPECT_EQ(Game.StoredGame().at("SaveVersion"), 3);
 }
 
-TEST_F(Saving, ASaveThatDoesNotDecodeStopsTheStartAndStaysUntouched) {
+TEST_F(Saving, ASaveThatCannotBeSetUpStopsTheStartAndStaysUntouched) {
     PlayAndClose();
-    auto document = Game.StoredGame();
-    for (const auto& broken : {Json("seven"), Json::object()}) {
-        document["User"] = broken;
+    const auto saved = Game.StoredGame();
+    const auto& rooms = saved.at("User").at("RoomContainer").at("Rooms");
+    const auto cabinet = *std::ranges::find_if(rooms, [](const Json& room) { return room.contains("CabinetConfig"); });
+    for (const auto& [pointer, value] : {std::pair{"/User", Json("seven")},
+                                         {"/User", Json::object()},
+                                         {"/User/RoomContainer/Rooms/-", cabinet},
+                                         {"/User/Location/LocationId", Json("seaside")}}) {
+        auto document = saved;
+        document[Json::json_pointer(pointer)] = value;
         Store().Set("Game", WriteJson(document));
         Store().Flush();
         EXPECT_ERROR(Game.Launch(), UnloadableSaveError, "settings.db");

@@ -1,5 +1,6 @@
 #include "model/player/location_entity.h"
 
+#include "base/format.h"
 #include "config/places/location_configs.h"
 #include "model/notifications/notifications.h"
 #include "model/save/decoders/player_decoders.h"
@@ -20,7 +21,11 @@ void LocationEntity::Encode(IEncoder& encoder) const {
 
 void LocationEntity::SetupFromDecoder(const ILocationEntityDecoder& decoder) {
     const auto locationId = decoder.LocationId();
-    _config = locationId ? &SavedRow(_configManager.LocationTable(), *locationId) : nullptr;
+    const auto* config = locationId ? &SavedRow(_configManager.LocationTable(), *locationId) : nullptr;
+    // Where the player is, there is something to build.
+    if (config && !config->ConstructionSetIdRef())
+        throw ArgumentError(Format("The saved game's location '{0}' has no construction set", config->Key));
+    _config = config;
 }
 
 BigInteger LocationEntity::GetRawSumSkillGlobal(std::string_view skillId) const {

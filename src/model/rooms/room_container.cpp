@@ -153,7 +153,15 @@ void RoomContainer::Encode(IEncoder& encoder) const {
 }
 
 void RoomContainer::SetupFromDecoder(const IRoomContainerDecoder& decoder) {
-    for (const auto& saved : decoder.Rooms()) Insert(_roomFactory.CreateFromDecoder(GenerateNextInstanceId(), *saved));
+    for (const auto& saved : decoder.Rooms()) {
+        auto room = _roomFactory.CreateFromDecoder(GenerateNextInstanceId(), *saved);
+        // A slot holds one room, as adding a room shows; the world has one place for each.
+        const int slot = SlotIndexOf(room->Config());
+        if (const auto taken = FindRoomInSlot(slot))
+            throw ArgumentError(Format("The saved game puts two rooms in slot {0}: '{1}' and '{2}'", slot,
+                                       taken->Config().Key, room->Config().Key));
+        Insert(std::move(room));
+    }
 }
 
 void RoomContainer::Insert(RoomPtr room) {
