@@ -149,7 +149,9 @@ BigInteger RoomContainer::GetRawMultiplierSkillGlobal(std::string_view skillId) 
 }
 
 void RoomContainer::Encode(IEncoder& encoder) const {
-    encoder.Encode("Rooms", Rooms());
+    const auto rooms = Rooms();
+    SaveLimits::RoomCount.Check("The number of rooms", std::ssize(rooms));
+    encoder.Encode("Rooms", rooms);
 }
 
 void RoomContainer::SetupFromDecoder(const IRoomContainerDecoder& decoder) {

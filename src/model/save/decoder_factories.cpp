@@ -147,7 +147,7 @@ public:
     std::unique_ptr<IAudioEntityDecoder> AudioEntity() const override {
         return Part<AudioEntityDecoderFactory>("Audio");
     }
-    std::int64_t Ticks() const override { return ReadInRange("Ticks", 0, MaxTime); }
+    std::int64_t Ticks() const override { return ReadInRange("Ticks", SaveLimits::Ticks); }
     bool NeedBornBonus() const override { return false; }
 
 private:

@@ -225,5 +225,31 @@ TEST_F(SaveDocumentTest, NoSingleBadValueDoesWorseThanFailTheLoad) {
     }
 }
 
+TEST_F(SaveDocumentTest, WhatTheGameWritesItCanReadAgain) {
+    const auto edge = std::to_string(std::int64_t{1} << 61);
+    Game.Load(Edited("/Ticks", edge));
+    Game.Game().ResetTicks(Game.Now() + 1000);
+    EXPECT_ERROR(Game.Save(), ArgumentOutOfRangeError, "Ticks");
+
+    std::vector<std::string> pointers;
+    CollectPointers(ParseJson(FullSave), "", pointers);
+    for (const auto& pointer : pointers) {
+        for (const auto& value : {edge, "-" + edge, std::string("100000"), std::string("1000")}) {
+            SCOPED_TRACE(pointer + " = " + value);
+            try {
+                Game.Load(Edited(pointer, value));
+            } catch (const Error&) {
+                continue;
+            }
+            Game.Game().ResetTicks(Game.Now() + 1000);
+            try {
+                const auto saved = Game.Save();
+                EXPECT_NO_THROW(Game.Load(saved));
+            } catch (const ArgumentOutOfRangeError&) {
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace wardwell
