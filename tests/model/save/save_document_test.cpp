@@ -1,5 +1,9 @@
 #include "base/json.h"
+#include "config/i_config_manager.h"
+#include "config/places/location_configs.h"
+#include "model/game/user_entity.h"
 #include "model/player/analytics_data_storage.h"
+#include "model/player/location_entity.h"
 #include "support/base/log_recorder.h"
 #include "support/base/throws.h"
 #include "support/headless/headless_game.h"
@@ -230,6 +234,9 @@ TEST_F(SaveDocumentTest, WhatTheGameWritesItCanReadAgain) {
     Game.Load(Edited("/Ticks", edge));
     Game.Game().ResetTicks(Game.Now() + 1000);
     EXPECT_ERROR(Game.Save(), ArgumentOutOfRangeError, "Ticks");
+    Game.Load(FullSave);
+    Game.User().Location().SetLocation(Game.Get<IConfigManager>().LocationTable().At("bare"));
+    EXPECT_ERROR(Game.Save(), ArgumentError, "'bare' has no construction set");
 
     std::vector<std::string> pointers;
     CollectPointers(ParseJson(FullSave), "", pointers);
