@@ -17,6 +17,7 @@
 #include "ui/windows/construction/speed_up_price.h"
 #include "world/camera/camera_service.h"
 #include "world/views/rooms/room_service.h"
+#include "world/views/units/curability_watch.h"
 
 namespace wardwell {
 namespace {
@@ -56,6 +57,9 @@ struct RoomWindows : ScriptedGame {
     void SetUp() override {
         Begin();
         Set("coins", "0");
+        // The patients' signs share one listener on each cabinet from the first sick patient on: make it before any
+        // count, so that it is part of what the windows find.
+        Game.Get<CurabilityWatch>();
     }
 
     void Set(const char* money, const char* amount) {
