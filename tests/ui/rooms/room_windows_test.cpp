@@ -292,6 +292,7 @@ TEST_F(RoomWindows, ADepartmentIsBuiltAndItsWaitBoughtOff) {
     Set("gold", "0");
     TapOn("xray", Game.Screen().Get("Plot_xray"));
     EXPECT_EQ(Game.Screen().FindAll("Illnesses/IllnessIcon").size(), 2u);
+    const auto income = Text("UIPopupBuildDepartment/Income/Price");
 
     Tap("UIPopupBuildDepartment/Build");
     ASSERT_TRUE(Rooms().FindFirst<FrameEntity>());
@@ -307,6 +308,9 @@ TEST_F(RoomWindows, ADepartmentIsBuiltAndItsWaitBoughtOff) {
     EXPECT_FALSE(Shows("UIPopupBuildDepartment"));
     EXPECT_LT(Gold(), 100);
     EXPECT_EQ(Game.Outside().ReportedEvents("hard_currency").back()["value"], (Gold() - 100).ToInt64());
+
+    TapRoom("xray");
+    EXPECT_EQ(Text("UIWindowCabinet/Income/Amount"), income + "/min");
 }
 
 TEST_F(RoomWindows, AnAdShortensAConstruction) {
