@@ -61,8 +61,13 @@ TEST_F(Views, ATapOpensTheRoomsWindowAndADragDoesNot) {
         LookAt(target);
         Game.Screen().Tap(ObjectIn(slot));
         EXPECT_EQ(TakeOpenedWindows(), Names{window});
-        Game.Screen().Drag(ObjectIn(slot), {40, 0});
-        EXPECT_EQ(TakeOpenedWindows(), Names{});
+        // A finger that wobbles a little still taps; one that has begun to pan the view does not, however near.
+        Game.Screen().Drag(ObjectIn(slot), {5, 0});
+        EXPECT_EQ(TakeOpenedWindows(), Names{window});
+        for (const float pixels : {8.f, 9.5f, 40.f}) {
+            Game.Screen().Drag(ObjectIn(slot), {pixels, 0});
+            EXPECT_EQ(TakeOpenedWindows(), Names{}) << target << " dragged by " << pixels;
+        }
     }
 }
 
