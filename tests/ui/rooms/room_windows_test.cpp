@@ -242,6 +242,7 @@ TEST_F(RoomWindows, TheDailyRewardIsBoughtTakenAndOfferedAgainOnceItsRunIsOver) 
     EXPECT_EQ(Text("Award/Reward"), "350");
     Tap("Sale/Buy");
     EXPECT_EQ(Text("Award/Reward"), "50");
+    EXPECT_TRUE(Shows("UIWindowPharmacy/Warning"));
     Tap("UIWindowPharmacy/Take");
     EXPECT_EQ(Gold(), 50);
     EXPECT_THAT(Text("NextClaim/Timer"), testing::StartsWith("23h"));
@@ -252,8 +253,15 @@ TEST_F(RoomWindows, TheDailyRewardIsBoughtTakenAndOfferedAgainOnceItsRunIsOver) 
     Game.Play(1s);
     EXPECT_TRUE(Shows("UIWindowPharmacy/Take"));
     Game.Play(2s);
-    EXPECT_FALSE(Shows("UIWindowPharmacy/Take"));
+    EXPECT_FALSE(Shows("UIWindowPharmacy/Take") || Shows("UIWindowPharmacy/Warning"));
     EXPECT_TRUE(Shows("Sale/Buy"));
+
+    // A course that starts with its first dose taken waits for the next, and the warning stays as it was.
+    miner.Setup(0, Game.Get<GameEntity>().NowTicks() + 3 * TicksPerDay, Game.Get<GameEntity>().NowTicks(),
+                miner.Reward());
+    Game.Play(1s);
+    EXPECT_TRUE(Shows("UIWindowPharmacy/NextClaim"));
+    EXPECT_FALSE(Shows("UIWindowPharmacy/Warning"));
 
     Close("UIWindowPharmacy");
     EXPECT_EQ(Listeners(), listeners);
