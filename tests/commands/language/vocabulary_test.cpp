@@ -128,6 +128,18 @@ TEST_F(GameCommands, EachPostHasOneHolder) {
     EXPECT_EQ(Roster(), "director seniorDirector twin*+ therapist intern+ ");
 }
 
+TEST_F(GameCommands, TakeLiteralScriptsAndEveryDigitOfAnAmount) {
+    StartWith(R"({"restriction": {"always": {"command": true}, "never": {"command": 0}},
+                  "bonus": {"idle": {"command": "x"}}})");
+    EXPECT_TRUE(Get<IProcessor>().Execute(&Tables().RestrictionTable().At("always")));
+    EXPECT_FALSE(Get<IProcessor>().Execute(&Tables().RestrictionTable().At("never")));
+    RunBonus("idle");
+
+    const std::string digits = "123456789012345678901234567890";
+    Eval(ParseJson(R"({"setMoney": {"context": "user", "moneyId": "soft", "amount": )" + digits + "}}"));
+    EXPECT_EQ(Soft(), BigInteger::Parse(digits));
+}
+
 TEST_F(GameCommands, StartsAndEndsQuests) {
     StartWith(R"({"questPack": {"opening": {"quests": ["upgradeTherapy", "dropped", "treatTwo"]}}})");
     const auto addPack = [&](const char* pack, const char* version) {
