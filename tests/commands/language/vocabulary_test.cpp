@@ -119,6 +119,9 @@ TEST_F(GameCommands, EachPostHasOneHolder) {
     Eval(Call("setMostProfitableStaffAsDirector"));
     assign("therapist", "therapy");
     EXPECT_EQ(Roster(), "director seniorDirector*+ twin therapist+ intern ");
+    EXPECT_ERROR(assign("twin", ""), Error, "Staff Type is Director and no room provided!");
+    assign("twin", "therapy");
+    EXPECT_EQ(Roster(), "director seniorDirector*+ twin+ therapist intern ");
 
     EXPECT_ERROR(assign("intern", "xray"), Error, "Staff Type is Doctor and no room provided!");
     assign("intern", "therapy");
