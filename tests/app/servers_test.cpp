@@ -163,7 +163,7 @@ TEST_F(Servers, EachCheckedAddressIsReported) {
                    {"big", Server.Serve("/big", {.Body = std::string(9u << 20, 'x')})},
                    {"gone", Server.Url("/gone")},
                    {"dead", LoopbackServer::DeadUrl()},
-                   {"moved", Server.Serve("/moved", {302, "", {{"Location", LoopbackServer::DeadUrl()}}})}};
+                   {"moved", Server.Serve("/moved", {302, "elsewhere", {{"Location", LoopbackServer::DeadUrl()}}})}};
     Game.Launch();
     ASSERT_TRUE(FramesUntil([&] { return Server.Requests("/report").size() == 5; }));
 

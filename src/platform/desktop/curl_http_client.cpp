@@ -42,8 +42,7 @@ public:
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
-        const bool endedAtBody = result == CURLE_WRITE_ERROR && _endedAtBody;
-        if (result != CURLE_OK && !endedAtBody && _response.NetworkError.empty())
+        if (result != CURLE_OK && !_endedAtBody && _response.NetworkError.empty())
             _response.NetworkError = curl_easy_strerror(result);
         if (IsDownload() && _response.Succeeded()) KeepPartFile();
         DiscardPartFile();
