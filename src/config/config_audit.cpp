@@ -35,7 +35,7 @@ public:
 private:
     void Record(const std::string& place, const Json& json, IConfig& config) {
         _context.Place = place;
-        Attempt(place + ": ", [&] { ReadValue(json, config, _context); });
+        Attempt(place + ": ", [&] { ReadRecord(json, config, _context); });
     }
 
     void Attempt(const std::string& prefix, const std::function<void()>& read) {

@@ -119,7 +119,8 @@ void ReadValue(const Json& json, LocalizedText& text, ReadContext& context) {
 }
 
 void ReadValue(const Json& json, RawCommand& command, ReadContext&) {
-    command._json = KeepJson(json, Json::value_t::object, "a command object");
+    if (json.is_array()) ThrowWrongType(json, "a command object or a literal");
+    command._json = json.is_null() ? nullptr : std::make_shared<const Json>(json);
 }
 
 const IConfig* PolymorphicConfig::operator()() const {

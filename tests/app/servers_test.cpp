@@ -159,16 +159,22 @@ TEST_F(Servers, WithoutEndpointsNothingIsAskedAndTheStartStillEnds) {
 
 TEST_F(Servers, EachCheckedAddressIsReported) {
     ReportUrl = Server.Serve("/report", {});
-    UrlsToCheck = {{"up", Server.Serve("/up", {})}, {"gone", Server.Url("/gone")}, {"dead", LoopbackServer::DeadUrl()}};
+    UrlsToCheck = {{"up", Server.Serve("/up", {})},
+                   {"big", Server.Serve("/big", {.Body = std::string(9u << 20, 'x')})},
+                   {"gone", Server.Url("/gone")},
+                   {"dead", LoopbackServer::DeadUrl()},
+                   {"moved", Server.Serve("/moved", {302, "elsewhere", {{"Location", LoopbackServer::DeadUrl()}}})}};
     Game.Launch();
-    ASSERT_TRUE(FramesUntil([&] { return Server.Requests("/report").size() == 3; }));
+    ASSERT_TRUE(FramesUntil([&] { return Server.Requests("/report").size() == 5; }));
 
     std::vector<std::string> reports;
     for (const auto& request : Server.Requests("/report")) reports.push_back(request.Body);
     EXPECT_THAT(reports, testing::UnorderedElementsAre(
                              testing::StartsWith("status=200&alias=up&error=&statUserId="),
+                             testing::StartsWith("status=200&alias=big&error=&statUserId="),
                              testing::StartsWith("status=404&alias=gone&error=Not%20Found&"),
-                             testing::StartsWith("status=&alias=dead&error=AdBlockStatisticsService%20")));
+                             testing::StartsWith("status=&alias=dead&error=AdBlockStatisticsService%20"),
+                             testing::StartsWith("status=&alias=moved&error=AdBlockStatisticsService%20")));
 }
 
 TEST_F(Servers, OnlyADevelopersRunCapturesItsLogAndUploadsIt) {
