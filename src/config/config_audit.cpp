@@ -1,6 +1,7 @@
 #include "config/config_audit.h"
 
 #include "base/json.h"
+#include "base/text.h"
 #include "config/audit_context.h"
 #include "config/config_manager.h"
 #include "config/configs.h"
@@ -19,7 +20,12 @@ public:
     void Table(std::string_view name, ConfigKindFactory make) {
         Attempt("", [&] {
             ForEachMember(_manager.ReadDocument(name), [&](const std::string& key, const Json& row) {
-                Record(std::string(name) + ": " + key, row, *make(name));
+                const auto place = std::string(name) + ": " + key;
+                Record(place, row, *make(name));
+                // The game finds a row by its name, but saves it under its key.
+                if (const auto stated = row.find("key"); stated != row.end() && stated->is_string() && *stated != key)
+                    _context.Report.Errors.push_back(place + ": its key " + Quote(stated->get<std::string>()) +
+                                                     " is not its name");
             });
         });
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/json_fwd.h"
 #include "config/i_config_storage.h"
 
 namespace wardwell {
@@ -17,6 +18,8 @@ struct ConfigReport {
     std::vector<std::string> Warnings;
     /// Every localization key that the rows name.
     std::set<std::string> TextKeys;
+    /// Every command object of the rows, for the command language to look over.
+    std::vector<std::pair<std::string, std::shared_ptr<const Json>>> Scripts;
 };
 
 enum class UnknownFields { Ignore, Reject };

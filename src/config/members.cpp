@@ -118,8 +118,10 @@ void ReadValue(const Json& json, LocalizedText& text, ReadContext& context) {
     if (auto* audit = AuditOf(context); audit && !text._key.empty()) audit->Report.TextKeys.insert(text._key);
 }
 
-void ReadValue(const Json& json, RawCommand& command, ReadContext&) {
+void ReadValue(const Json& json, RawCommand& command, ReadContext& context) {
     command._json = KeepJson(json, Json::value_t::object, "a command object");
+    if (auto* audit = AuditOf(context); audit && command._json)
+        audit->Report.Scripts.emplace_back(audit->Place, command._json);
 }
 
 const IConfig* PolymorphicConfig::operator()() const {
