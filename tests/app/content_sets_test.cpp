@@ -107,7 +107,7 @@ TEST_F(ContentSets, ASetThatCannotRunNeverStopsTheGame) {
          [](auto& set) {
              set.EveryStartRuns({{"executeBonus", {{"context", "global"}, {"bonusId", "every_start"}}}});
          }},
-        {"could not start the game and was removed: ",
+        {"could not start the game and was removed: 'abc' is not a whole number",
          [](auto& set) {
              set.EveryStartRuns({{"addMoney", {{"context", "user"}, {"moneyId", "coins"}, {"amount", "abc"}}}});
          }},
