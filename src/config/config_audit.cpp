@@ -9,6 +9,16 @@
 namespace wardwell {
 namespace {
 
+/// The key that a row gives itself, as the reader finds it; empty when it gives none.
+std::string StatedKey(const Json& row) {
+    if (!row.is_object()) return {};
+    ReadContext plain;
+    const Json* stated = FieldReader(row, plain).Take("key");
+    std::string key;
+    if (stated && stated->is_primitive()) ReadValue(*stated, key, plain);
+    return key;
+}
+
 /// Walks the files of one manager, going on after each failure.
 class ConfigAuditor {
 public:
@@ -23,9 +33,8 @@ public:
                 const auto place = std::string(name) + ": " + key;
                 Record(place, row, *make(name));
                 // The game finds a row by its name, but saves it under its key.
-                if (const auto stated = row.find("key"); stated != row.end() && stated->is_string() && *stated != key)
-                    _context.Report.Errors.push_back(place + ": its key " + Quote(stated->get<std::string>()) +
-                                                     " is not its name");
+                if (const auto stated = StatedKey(row); !stated.empty() && stated != key)
+                    _context.Report.Errors.push_back(place + ": its key " + Quote(stated) + " is not its name");
             });
         });
     }
