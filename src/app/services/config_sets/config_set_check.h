@@ -16,7 +16,7 @@ class SavedGameStore;
 /// the game takes for granted are there, and the saved game finds the rows that it names.
 class ConfigSetCheck {
 public:
-    ConfigSetCheck(CommandTable& commands, const SavedGameStore& save, const IUtcClock& clock)
+    ConfigSetCheck(const CommandTable& commands, const SavedGameStore& save, const IUtcClock& clock)
         : _commands(commands), _save(save), _clock(clock) {}
 
     /// Every reason why not, each naming its file and row; none for a sound set. The shared config manager is neither
@@ -24,7 +24,7 @@ public:
     std::vector<std::string> Faults(std::shared_ptr<const IConfigStorage> storage) const;
 
 private:
-    CommandTable& _commands;
+    const CommandTable& _commands;
     const SavedGameStore& _save;
     const IUtcClock& _clock;
 };
