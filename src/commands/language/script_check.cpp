@@ -48,14 +48,16 @@ void ScriptCheck::Walk(const Json& token, std::vector<std::string>& faults) cons
     const auto& name = call.key();
     const Json& body = *call;
     if (!_commands.contains(name)) faults.push_back("No function " + Quote(name));
+    const auto context = body.find("context");
+    const bool known = context != body.end() && context->is_string() &&
+                       std::ranges::count(ContextNames::All, context->get<std::string>()) > 0;
+    if (!known)
+        faults.push_back("Command " + Quote(name) + " names no known context" +
+                         (context == body.end() ? "" : ": " + WriteJson(*context)));
     for (const auto& [argument, value] : body.items()) {
-        if (argument == "context") {
-            const bool known = value.is_string() && std::ranges::count(ContextNames::All, value.get<std::string>()) > 0;
-            if (!known) faults.push_back("Command " + Quote(name) + " names no known context: " + WriteJson(value));
-        } else {
-            CheckArgument(argument, value, faults);
-            Walk(value, faults);
-        }
+        if (argument == "context") continue;
+        CheckArgument(argument, value, faults);
+        Walk(value, faults);
     }
 }
 
