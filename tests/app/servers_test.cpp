@@ -92,6 +92,24 @@ TEST_F(Servers, NewContentIsStagedNowAndPlayedFromTheNextStart) {
     EXPECT_NE(hellos[0].Fields.at("sessionId"), hellos[1].Fields.at("sessionId"));
 }
 
+TEST_F(Servers, AfterADownloadedSetStopsTheStartABetterOneStillArrives) {
+    const auto installed = Folders().Storage;
+    fs::create_directories(installed);
+    fs::copy(SourcePath("content/Data/Configs/common"), installed / "common");
+    auto bonuses = ParseJson(ReadFile(installed / "common/bonus.json"));
+    bonuses["every_start"]["command"] = {{"addMoney", {{"context", "user"}, {"moneyId", "coins"}, {"amount", "abc"}}}};
+    WriteFile(installed / "common/bonus.json", WriteJson(bonuses));
+    WriteFile(installed / "manifest.json", "{}");
+    HandshakeUrl = Server.Serve("/hello", NewContentAt(Server.Serve("/zip", {.Body = ArchiveWithOfflineMinutes(777)})));
+
+    Game.Launch();
+    EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("could not start the game and was removed: 'abc'")));
+    ASSERT_TRUE(FramesUntil([&] { return IsIdle(); }));
+    EXPECT_TRUE(ConfigSetFolders::IsComplete(Folders().Staged));
+    Game.Relaunch();
+    EXPECT_EQ(OfflineMinutes(), 777);
+}
+
 TEST_F(Servers, ABadServerLeavesTheContentAndTheSaveAsTheyWere) {
     const auto archive = ArchiveWithOfflineMinutes(777);
     const auto offer = [&](const std::string& name, const Answer& download) {
