@@ -9,6 +9,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
 from floorplans import plans, sight  # noqa: E402
+from floorplans.plan import Prop  # noqa: E402
 
 
 class FloorPlans(unittest.TestCase):
@@ -24,6 +25,13 @@ class FloorPlans(unittest.TestCase):
                 plan = dataclasses.replace(town, rooms=town.rooms | {"marketing": where})
                 with self.assertRaisesRegex(AssertionError, "town: Rooms/Pharmacy in pharmacy hides part of marketing"):
                     sight.check([plan], ROOT / "content")
+
+    def test_a_house_that_hides_a_room_is_refused(self):
+        town = plans.TOWN
+        x, z = town.rooms["marketing"]
+        plan = dataclasses.replace(town, props=[*town.props, Prop("Townhouse", (x - 5, z))])
+        with self.assertRaisesRegex(AssertionError, "town: Models/Scenery/Townhouse outside hides part of marketing"):
+            sight.check([plan], ROOT / "content")
 
     def test_what_stands_beside_a_room_hides_no_more_than_its_wall(self):
         town = plans.TOWN

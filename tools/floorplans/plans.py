@@ -52,7 +52,7 @@ VILLAGE = Plan(
     props=FORECOURT_PROPS + NOOK_PROPS + plants((-7, 10.2), (15.4, 9.6)) + benches((-3, 11.5), (6, 11.5), (-8, -0.6)) + [
         Prop("Pond", (18, 6)), Prop("Flowers", (-12.5, 3), 90), Prop("Flowers", (-9.5, 13), 90),
         *houses("Cottage", (-15, 17, "#fff1c9", "#e8705f"), (0, 27, "#ffe3e0", "#7f8fd6"), (13, 28, "#fff8ec", "#f0a04b"),
-                (23, 19, "#e4f3ff", "#e8705f"), (-19, 6, "#ffe9d2", "#5fb3a1"), (24, -12, "#fff1c9", "#7f8fd6")),
+                (23, 19, "#e4f3ff", "#e8705f"), (-21, 5, "#ffe9d2", "#5fb3a1"), (24, -12, "#fff1c9", "#7f8fd6")),
     ],
     trees=110,
     **STREET,
@@ -74,7 +74,7 @@ TOWN = Plan(
         Prop("Fountain", (19, 6), footprint=(4, 4)), Prop("Flowers", (-12.5, 3), 90), Prop("Flowers", (16, 16), 90),
         *houses("Townhouse", (-14, 20, "#ffd9c2", "#b8604f"), (-9, 30, "#ffe9a8", "#5f7fb8"), (0, 36, "#d9e8ff", "#b8604f"),
                 (6, 36, "#ffd6e4", "#6b6f8f"), (12, 36, "#e1f5d4", "#b8604f"), (18, 36, "#fff1d6", "#5f7fb8"),
-                (26, 28, "#ffd9c2", "#6b6f8f"), (27, 17, "#e6dcff", "#b8604f"), (-20, 8, "#d9e8ff", "#6b6f8f"),
+                (26, 28, "#ffd9c2", "#6b6f8f"), (27, 17, "#e6dcff", "#b8604f"), (-21.5, 8, "#d9e8ff", "#6b6f8f"),
                 (24, -12, "#ffe9a8", "#b8604f")),
     ],
     trees=90,

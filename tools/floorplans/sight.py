@@ -11,7 +11,7 @@ from tables import catalogue
 from .building import LOW_WALL, TRIM, TRIM_OVERHANG
 from .geometry import Rect
 from .plan import WALL_THICKNESS
-from .solids import Shapes
+from .solids import Shapes, _apply, _placement
 
 
 def _templates_of(room):
@@ -51,19 +51,35 @@ def _overlap(a, b):
     return min(a.east, b.east) > max(a.west, b.west) and min(a.north, b.north) > max(a.south, b.south)
 
 
+def _things(plan, shapes):
+    """Everything that stands in a plan: its template or model, the room that it belongs to if any, where it stands,
+    and how it is turned. A prop of the grounds belongs to the room on whose floor or wall it stands."""
+    for room in plan.floors:
+        for room_template, device in _templates_of(room):
+            placed = [((0, 0, 0), room_template)]
+            placed += [(place, device) for place in shapes.places(room_template)] if device else []
+            for (x, _, z), path in placed:
+                yield path, room, (plan.rooms[room][0] + x, plan.rooms[room][1] + z), 0
+    for prop in plan.props:
+        owner = next((room for room, floor in plan.floors.items() if floor.grown(WALL_THICKNESS).holds(prop.at)), None)
+        yield f"Models/Scenery/{prop.model}", owner, prop.at, prop.turn
+
+
 def check(plans, content):
-    """Refuses a plan where something that stands in one room hides part of another."""
+    """Refuses a plan where something that stands in a room or on the grounds hides part of another room."""
     shapes, along = Shapes(content), view_along(content)
-    hidden = functools.cache(lambda path: hidden_ground(shapes.of_template(path), along))
+
+    @functools.cache
+    def seen(path, turn):
+        made = shapes.of_model(path) if path.startswith("Models/") else shapes.of_template(path)
+        turned = _placement(0, turn)
+        return hidden_ground([[_apply(turned, corner) for corner in shape] for shape in made], along)
+
     for plan in plans:
         clear = {room: _beyond_walls(floor, along) for room, floor in plan.floors.items()}
-        for room in plan.floors:
-            for room_template, device in _templates_of(room):
-                placed = [((0, 0, 0), room_template)]
-                placed += [(place, device) for place in shapes.places(room_template)] if device else []
-                for (x, _, z), path in placed:
-                    origin = (plan.rooms[room][0] + x, plan.rooms[room][1] + z)
-                    for other, ground in clear.items():
-                        here = ground.moved((-origin[0], -origin[1]))
-                        covered = [r.moved(origin) for r in hidden(path) if other != room and _overlap(r, here)]
-                        assert not covered, f"{plan.location.key}: {path} in {room} hides part of {other}: {covered[0]}"
+        for path, owner, origin, turn in _things(plan, shapes):
+            for room, ground in clear.items():
+                here = ground.moved((-origin[0], -origin[1]))
+                covered = [r.moved(origin) for r in seen(path, turn) if room != owner and _overlap(r, here)]
+                where = f"in {owner}" if owner else "outside"
+                assert not covered, f"{plan.location.key}: {path} {where} hides part of {room}: {covered[0]}"

@@ -81,7 +81,7 @@ class Shapes:
         return shapes
 
     @functools.cache
-    def _of_model(self, path):
+    def of_model(self, path):
         shapes = []
         self._node(self._read(f"{path}.model"), IDENTITY, shapes)
         return shapes
@@ -112,6 +112,6 @@ class Shapes:
                     corners = [(x, y + lift, z) for x, y, z in itertools.product(*zip(low, high))]
                     shapes.append([_apply(matrix, corner) for corner in corners])
                 if "use" in node:
-                    shapes += [[_apply(matrix, corner) for corner in shape] for shape in self._of_model(node["use"])]
+                    shapes += [[_apply(matrix, corner) for corner in shape] for shape in self.of_model(node["use"])]
                 for child in node.get("shapes", []):
                     self._node(child, matrix, shapes)
