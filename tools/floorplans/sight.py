@@ -11,7 +11,7 @@ from tables import catalogue
 from .building import LOW_WALL, TRIM, TRIM_OVERHANG
 from .geometry import Rect
 from .plan import WALL_THICKNESS
-from .solids import Shapes, _apply, _placement
+from .solids import Shapes, turned
 
 
 def _templates_of(room):
@@ -72,8 +72,7 @@ def check(plans, content):
     @functools.cache
     def seen(path, turn):
         made = shapes.of_model(path) if path.startswith("Models/") else shapes.of_template(path)
-        turned = _placement(0, turn)
-        return hidden_ground([[_apply(turned, corner) for corner in shape] for shape in made], along)
+        return hidden_ground(turned(made, turn), along)
 
     for plan in plans:
         clear = {room: _beyond_walls(floor, along) for room, floor in plan.floors.items()}

@@ -42,8 +42,14 @@ def _placement(at=0, turn=0, scale=1):
     about_y = ((cy, 0, sy, 0), (0, 1, 0, 0), (-sy, 0, cy, 0))
     about_x = ((1, 0, 0, 0), (0, cx, -sx, 0), (0, sx, cx, 0))
     about_z = ((cz, -sz, 0, 0), (sz, cz, 0, 0), (0, 0, 1, 0))
-    turned = _times(_times(about_y, about_x), about_z)
-    return tuple(tuple(turned[r][c] * scale[c] for c in range(3)) + (at[r],) for r in range(3))
+    rotation = _times(_times(about_y, about_x), about_z)
+    return tuple(tuple(rotation[r][c] * scale[c] for c in range(3)) + (at[r],) for r in range(3))
+
+
+def turned(shapes, degrees):
+    """Shapes turned about the vertical, as a prop is turned where it stands."""
+    matrix = _placement(turn=degrees)
+    return [[_apply(matrix, corner) for corner in shape] for shape in shapes]
 
 
 def _extent(node, solid):
@@ -61,7 +67,7 @@ def _extent(node, solid):
 
 
 class Shapes:
-    """The corners of each solid shape that a template makes, about the template's origin."""
+    """The corners of each solid shape that a template or a model makes, about its own origin."""
 
     def __init__(self, content):
         self._content = content
