@@ -60,5 +60,19 @@ TEST_F(ShippedContent, EveryWayPointIsInEveryBuildingAndNoPathIsADeadEnd) {
     }
 }
 
+TEST_F(ShippedContent, EveryGoldPackCostsCoins) {
+    const auto& constant = Configs.Constant();
+    int packs = 0;
+    for (const auto& [key, offer] : Configs.ShopOfferTable()) {
+        if (offer.OfferType != constant.HardCurrencyId) continue;
+        ++packs;
+        const auto* price = offer.Price.As<ShopOfferPriceMoneyConfig>();
+        ASSERT_NE(price, nullptr) << key;
+        EXPECT_EQ(price->MoneyId, constant.SoftCurrencyId) << key;
+        EXPECT_GT(price->Amount(), 0) << key;
+    }
+    EXPECT_GT(packs, 0);
+}
+
 } // namespace
 } // namespace wardwell

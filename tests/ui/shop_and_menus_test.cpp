@@ -46,6 +46,14 @@ struct MenuGame : ScriptedGame {
     UIWindowsManager& Windows() { return Game.Get<UIWindowsManager>(); }
     BigInteger Money(const char* moneyId) { return Game.Get<Wallet>().Amount(moneyId); }
     void SetGold(const char* amount) { Run("setMoney", "user", {{"moneyId", "gold"}, {"amount", amount}}); }
+    void SetCoins(const BigInteger& amount) {
+        Run("setMoney", "user", {{"moneyId", "coins"}, {"amount", amount.ToString()}});
+    }
+    /// What a gold pack costs in coins.
+    BigInteger PriceOf(const char* pack) {
+        const auto& offer = Game.Get<IConfigManager>().ShopOfferTable().At(pack);
+        return Required(offer.Price.As<ShopOfferPriceMoneyConfig>(), pack).Amount();
+    }
     std::string Shortened(const BigInteger& amount) { return Game.Get<MoneyShortener>().Shorten(amount); }
     std::string Text(const std::string& path) { return Game.Screen().Text(path); }
     void ScrollAndTap(const std::string& path) {
@@ -67,18 +75,23 @@ struct MenuGame : ScriptedGame {
 
 using Shop = MenuGame;
 
-TEST_F(Shop, AGoldPackIsGrantedReportedAndShown) {
+TEST_F(Shop, AGoldPackIsSoldForItsCoinsAndShown) {
     SetGold("0");
+    const auto price = PriceOf("pack_hard_1");
+    SetCoins(price - 1);
     Tap("UIHud/Shop");
-    EXPECT_THAT(Game.Screen().Texts("SmallGold"), ElementsAre("50", "Free", "150", "Free"));
+    EXPECT_THAT(Game.Screen().Texts("SmallGold"),
+                ElementsAre("50", Shortened(price), "150", Shortened(PriceOf("pack_hard_2"))));
     EXPECT_EQ(Text("LargeGold/Percent"), "10%");
     EXPECT_FALSE(Game.Get<ListenerCensus>().Listeners.empty());
     Tap("SmallGold/Buy");
-    EXPECT_EQ(Money("gold"), 50);
-    const auto reported = Game.Outside().ReportedEvents("hard_currency").back();
-    EXPECT_EQ(reported["item_id"], "pack_hard_1");
-    EXPECT_EQ(reported["value"], 50);
+    EXPECT_EQ(Money("gold"), 0);
+    EXPECT_FALSE(Shows("UIPopupHardCurrencyReward"));
 
+    SetCoins(price + 7);
+    Tap("SmallGold/Buy");
+    EXPECT_EQ(Money("gold"), 50);
+    EXPECT_EQ(Money("coins"), 7);
     Tap("UIPopupHardCurrencyReward/Ok");
     Tap("UIWindowShop/Close");
     EXPECT_EQ(Windows().OpenWindowsCount(), 0);
@@ -97,7 +110,8 @@ TEST_F(Shop, ATimePackProposesGoldWhenShortAndThenPaysWhatItShows) {
     Tap("UIHud/Shop");
     ScrollAndTap("SmallTime/Buy");
     EXPECT_TRUE(Windows().LackOfGoldIsShown);
-    EXPECT_THAT(Game.Screen().Texts("UIPopupLackGold/Buy"), ElementsAre("Free"));
+    EXPECT_THAT(Game.Screen().Texts("UIPopupLackGold/Buy"), ElementsAre(Shortened(PriceOf("pack_hard_1"))));
+    SetCoins(PriceOf("pack_hard_1"));
     Tap("UIPopupLackGold/Soft");
     EXPECT_FALSE(Shows("UIPopupLackGold") || Windows().LackOfGoldIsShown);
 
@@ -184,6 +198,7 @@ TEST_F(Visits, AreAcceptedForGoldOrAnAdAndTurnedDownByClosing) {
     SetGold("0");
     MayorArrives();
     Tap("UIPopupPromo/Pay");
+    SetCoins(Money("coins") + PriceOf("pack_hard_1"));
     Tap("UIPopupLackGold/Soft");
     EXPECT_TRUE(IsWaiting());
     Tap("UIPopupPromo/Pay");

@@ -10,6 +10,8 @@ from .layouts import Parking
 from .plan import Prop
 
 LOW_WALL, HIGH_WALL = 0.7, 2
+# The strip that caps every wall: how high it is, and how far it stands out on each side.
+TRIM, TRIM_OVERHANG = 0.1, 0.03
 # The camera's own background, which needs no floor.
 GRASS = "#9bd97c"
 ASPHALT, PAINT, GLASS = "#8490ab", "#f4f6fb", "#a9dcf7"
@@ -37,7 +39,7 @@ def box(rect, bottom, top, color):
 def wall_shapes(wall, palette):
     height = HIGH_WALL if wall.is_backdrop else LOW_WALL
     yield box(wall.rect, 0, height, palette.wall)
-    yield box(wall.rect.grown(0.03), height, height + 0.1, palette.trim)
+    yield box(wall.rect.grown(TRIM_OVERHANG), height, height + TRIM, palette.trim)
     if wall.is_backdrop:
         runs_east = wall.rect.size[0] > wall.rect.size[1]
         length = max(wall.rect.size)

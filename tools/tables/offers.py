@@ -1,13 +1,30 @@
 """The shop, the offers behind the HUD's buttons, and the promoters."""
 
-from .book import coins, gold, kind, skills
-from .catalogue import GOLD, HOUR, MINUTE
+from .book import coins, gold, kind, nice, skills
+from .catalogue import DEPARTMENTS, GOLD, HOUR, LOCATIONS, MAX_DEVICES, MINUTE, SECOND
+from .departments import FEE_STEP, SPEED_LEVELS, SPEED_STEP, TIERS
 from .script import Analytics, Global, User, assign, increase, pay, run, value, when
 
-# Gold, and the percentage on the card's sale badge. The game takes no real money, so the packs are free.
+# Gold, and the percentage of gold that the card's sale badge adds for the same coins.
 GOLD_PACKS = [(50, 0), (150, 0), (500, 10), (1_500, 25)]
 # Minutes of income, and the price in gold.
 TIME_PACKS = [(30, 40), (120, 120), (480, 400)]
+
+
+def richest_income():
+    """More than any hospital earns a minute, as the time packs reckon it: every department at its top level, with
+    every device and all its speed, at the last location, with the lasting double income, and twice that again for
+    the directors and whatever else raises it."""
+    last_level, factor = TIERS[-1][1:]
+    speed = 1 + SPEED_STEP * SPEED_LEVELS
+    fees = sum(d.fee * (1 + FEE_STEP * (last_level - 1)) * factor / (d.treatment_seconds * SECOND) for d in DEPARTMENTS)
+    top = fees * MAX_DEVICES * speed * MINUTE
+    return top * LOCATIONS[-1].income_factor * 4
+
+
+# The game takes no real money, so gold is sold for coins. A gold costs more than the richest hospital earns in the
+# minutes that the best time pack pays for it, so that no round of packs makes coins, and gold stays scarce.
+COINS_A_GOLD = nice(richest_income() * max(minutes / price for minutes, price in TIME_PACKS))
 
 # Each ad doubles the income for a while; a full row of them pays gold and starts the wait for the next row.
 DOUBLING_MINUTES = 15
@@ -54,7 +71,7 @@ def write_packs(book):
             offerType=GOLD,
             order=number,
             iconId=book.resource(f"Icons/Offers/Gold{number}"),
-            price=for_money(coins(0)),
+            price=for_money(coins(nice(amount * COINS_A_GOLD * 100 / (100 + sale)))),
             bonusId=book.bonus(key, pay(gold(amount))),
             components=[kind("shopOfferComponentSale", saleBonusPercent=sale)] if sale else [],
             view=[kind("shopOfferViewHard", displayReward=str(amount), displaySize="Large" if sale else "Small")],

@@ -86,7 +86,7 @@ TEST_F(ShippedGame, ARichPlayerFinishesEveryQuestAcrossRestarts) {
 
 TEST_F(ShippedGame, EveryOfferComesUpAndCanBeBought) {
     ASSERT_TRUE(Player.PlayUntilCompleted("build_xray", 10 * Minute));
-    for (const auto* money : {"coins", "gold"}) Game.User().Wallet().Change(money, BigInteger::ParseScientific("1e12"));
+    for (const auto* money : {"coins", "gold"}) Game.User().Wallet().Change(money, BigInteger::ParseScientific("1e15"));
 
     std::vector<const ShopOfferConfig*> unsold;
     for (const auto& offer : Game.Configs.Manager.ShopOfferTable().Values())

@@ -1,7 +1,7 @@
 #include "ui/windows/shop/shop_cards.h"
 
 #include "app/services/purchases/lack_of_gold_flow.h"
-#include "app/services/purchases/purchase_reward_system.h"
+#include "app/services/purchases/reward_popup_opener.h"
 #include "base/format.h"
 #include "commands/actions/command_handler.h"
 #include "config/constants/constant_config.h"
@@ -11,6 +11,7 @@
 #include "engine/templates/template_fields.h"
 #include "model/offers/offer_lib.h"
 #include "ui/elements/buttons/price_buttons.h"
+#include "ui/elements/buttons/universal_offer_button.h"
 #include "ui/elements/display/captioned_pictures.h"
 #include "ui/elements/display/price_object.h"
 #include "ui/framework/windows_manager.h"
@@ -28,7 +29,9 @@ void UICardShopCurrency::SetContent(const ShopOfferConfig& offer, const ShopOffe
     const auto* sale = offer.TryGetComponent<ShopOfferComponentSaleConfig>();
     _saleBadge->SetActive(sale != nullptr);
     if (sale) _saleText->SetText(Format("{0}%", sale->SaleBonusPercent));
-    _buyButton->OnClick = [this, &offer] { _rewards.ProcessReward({offer.Key, offer}); };
+    _buyButton->SetContent(offer, [this, &offer, &view] {
+        _windows.ShowPopupHardCurrencyReward(view.DisplayReward(), offer.IconIdRef());
+    });
 }
 
 void UICardShopSoftTime::Read(FieldReader& read) {

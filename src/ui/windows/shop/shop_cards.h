@@ -9,34 +9,35 @@
 namespace wardwell {
 
 class ICommandHandler;
+class IRewardPopupOpener;
 class IconElement;
 class Label;
 class LackOfGoldFlow;
 class OfferLib;
-class PurchaseRewardSystem;
 class UIButtonPrice;
+class UIButtonUniversalOffer;
 class UIPriceObject;
-class UISimpleButton;
 class UIWindowsManager;
 struct ShopOfferConfig;
 struct ShopOfferRewardTimeConfig;
 struct ShopOfferViewHardConfig;
 
-/// A pack of hard currency. The game takes no real money, so a tap grants it.
+/// A pack of hard currency. The game takes no real money, so a pack is sold for the price that its offer names, as
+/// any other offer is, and then shown as a reward.
 class UICardShopCurrency final : public Component {
 public:
-    UICardShopCurrency(const IConfigManager& configManager, PurchaseRewardSystem& rewards)
-        : _configManager(configManager), _rewards(rewards) {}
+    UICardShopCurrency(const IConfigManager& configManager, IRewardPopupOpener& windows)
+        : _configManager(configManager), _windows(windows) {}
 
     void Read(FieldReader& read) override;
     void SetContent(const ShopOfferConfig& offer, const ShopOfferViewHardConfig& view);
 
 private:
     const IConfigManager& _configManager;
-    PurchaseRewardSystem& _rewards;
+    IRewardPopupOpener& _windows;
     Handle<IconElement> _icon;
     Handle<UIPriceObject> _reward;
-    Handle<UISimpleButton> _buyButton;
+    Handle<UIButtonUniversalOffer> _buyButton;
     Handle<Label> _saleText;
     Handle<SceneObject> _saleBadge;
 };
