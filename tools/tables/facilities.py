@@ -26,8 +26,8 @@ RESEARCH_PERCENT = 10
 # A campaign is finished in three steps, and then brings more patients a minute.
 CAMPAIGNS = 9
 CAMPAIGN_STEPS = 3
-CAMPAIGN_ARRIVALS = 2
-MARKETING_COST = 20
+CAMPAIGN_ARRIVALS = 3
+MARKETING_COST = 30
 MARKETING_GROWTH = 1.9
 
 
