@@ -36,8 +36,8 @@ class Location(Named):
 
 LOCATIONS = [
     Location("village", price=0, income_factor=1, arrivals=10, parking_levels=2),
-    Location("town", price=400_000, income_factor=2, arrivals=12, parking_levels=3),
-    Location("city", price=75_000_000, income_factor=4, arrivals=14, parking_levels=5),
+    Location("town", price=400_000, income_factor=2, arrivals=16, parking_levels=3),
+    Location("city", price=90_000_000, income_factor=4, arrivals=20, parking_levels=5),
 ]
 VILLAGE, TOWN, CITY = LOCATIONS
 

@@ -7,7 +7,7 @@ from .script import increase, pay
 
 # Each desk's nurse, the price of hiring them, and the cost unit of their speed upgrades.
 NURSES = [("mabel", 0, 10), ("theo", 1_500, 200), ("priya", 300_000, 20_000)]
-DESK_SECONDS = 5
+DESK_SECONDS = 4
 DESK_SPEED_STEP = 0.1
 DESK_SPEED_LEVELS = 10
 
