@@ -24,10 +24,11 @@ TEST_P(SavedGames, AGameSavedWithEarlierTablesLoadsAndPlaysOn) {
     TappingPlayer player(game);
     const auto earned = [&] { return game.Get<Wallet>().AmountEarned("coins"); };
     const auto before = earned();
-    while (player.Completed.empty()) {
+    for (int turn = 0; turn < 100 && player.Completed.empty(); ++turn) {
         player.TakeTurn();
         ASSERT_THAT(game.Logged.Errors, testing::IsEmpty());
     }
+    EXPECT_FALSE(player.Completed.empty());
     EXPECT_GT(earned(), before);
 }
 
