@@ -1,6 +1,7 @@
 #include "base/field_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "base/json.h"
@@ -102,6 +103,12 @@ void ReadValue(const Json& json, float& value, ReadContext& context) {
 }
 
 void ReadValue(const Json& json, double& value, ReadContext&) {
+    if (IsWideInteger(json)) {
+        const auto& digits = json.get_ref<const std::string&>();
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{})
+            ThrowWrongType(json, "a number");
+        return;
+    }
     if (!json.is_number()) ThrowWrongType(json, "a number");
     value = json.get<double>();
 }

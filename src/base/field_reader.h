@@ -78,11 +78,17 @@ concept ReadableRecord = requires(T record, FieldReader read) {
     record.Read(read);
 };
 
+/// Reads a record from a JSON object; anything else is a JsonError.
 template <ReadableRecord T>
-void ReadValue(const Json& json, T& record, ReadContext& context) {
+void ReadRecord(const Json& json, T& record, ReadContext& context) {
     FieldReader read(json, context);
     record.Read(read);
     read.Finish();
+}
+
+template <ReadableRecord T>
+void ReadValue(const Json& json, T& record, ReadContext& context) {
+    ReadRecord(json, record, context);
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "base/json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "base/error.h"
@@ -33,17 +35,47 @@ void RequireLimits(std::string_view text, int maxDepth) {
     }
 }
 
+/// Builds the tree as the library does, except that an integer too wide for 64 bits, which the library reads as a
+/// double and so loses all but its first 17 digits, is kept as the string of its digits.
+class TreeBuilder final : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool number_float(double value, const std::string& text) {
+        // The text of a fraction may hold the locale's decimal point, so only digits tell an integer.
+        const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+        if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return json_sax_dom_parser::number_float(value, text);
+        std::string kept = text;
+        return string(kept);
+    }
+};
+
 } // namespace
 
 Json ParseJson(std::string_view text, int maxDepth) {
     RequireLimits(text, maxDepth);
     try {
-        return Json::parse(text);
+        Json tree;
+        TreeBuilder builder(tree);
+        Json::sax_parse(text, &builder);
+        return tree;
     } catch (const Json::exception& error) {
         constexpr std::size_t LongestMessage = 300;
         const std::string_view message = error.what();
         throw JsonError(std::string(message.substr(message.find("] ") + 2, LongestMessage)));
     }
+}
+
+bool IsWideInteger(const Json& json) {
+    const auto* text = json.get_ptr<const std::string*>();
+    if (!text) return false;
+    const char* end = text->data() + text->size();
+    std::int64_t negative = 0;
+    std::uint64_t positive = 0;
+    const auto read = text->starts_with('-') ? std::from_chars(text->data(), end, negative)
+                                             : std::from_chars(text->data(), end, positive);
+    return read.ptr == end && read.ec == std::errc::result_out_of_range;
 }
 
 std::string WriteJson(const Json& json, int indent) {

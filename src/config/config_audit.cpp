@@ -1,12 +1,23 @@
 #include "config/config_audit.h"
 
 #include "base/json.h"
+#include "base/text.h"
 #include "config/audit_context.h"
 #include "config/config_manager.h"
 #include "config/configs.h"
 
 namespace wardwell {
 namespace {
+
+/// The key that a row gives itself, as the reader finds it; empty when it gives none.
+std::string StatedKey(const Json& row) {
+    if (!row.is_object()) return {};
+    ReadContext plain;
+    const Json* stated = FieldReader(row, plain).Take("key");
+    std::string key;
+    if (stated && stated->is_primitive()) ReadValue(*stated, key, plain);
+    return key;
+}
 
 /// Walks the files of one manager, going on after each failure.
 class ConfigAuditor {
@@ -19,7 +30,11 @@ public:
     void Table(std::string_view name, ConfigKindFactory make) {
         Attempt("", [&] {
             ForEachMember(_manager.ReadDocument(name), [&](const std::string& key, const Json& row) {
-                Record(std::string(name) + ": " + key, row, *make(name));
+                const auto place = std::string(name) + ": " + key;
+                Record(place, row, *make(name));
+                // The game finds a row by its name, but saves it under its key.
+                if (const auto stated = StatedKey(row); !stated.empty() && stated != key)
+                    _context.Report.Errors.push_back(place + ": its key " + Quote(stated) + " is not its name");
             });
         });
     }
@@ -35,7 +50,7 @@ public:
 private:
     void Record(const std::string& place, const Json& json, IConfig& config) {
         _context.Place = place;
-        Attempt(place + ": ", [&] { ReadValue(json, config, _context); });
+        Attempt(place + ": ", [&] { ReadRecord(json, config, _context); });
     }
 
     void Attempt(const std::string& prefix, const std::function<void()>& read) {

@@ -32,7 +32,7 @@ Json ParseObjectFile(std::string_view name, const std::string& text) {
 template <class Record>
 void ReadContent(const Json& json, Record& record, std::string place) {
     RowContext context(std::make_shared<const std::string>(std::move(place)));
-    ReadValue(json, record, context);
+    ReadRecord(json, record, context);
 }
 
 template <class Row>

@@ -118,8 +118,11 @@ void ReadValue(const Json& json, LocalizedText& text, ReadContext& context) {
     if (auto* audit = AuditOf(context); audit && !text._key.empty()) audit->Report.TextKeys.insert(text._key);
 }
 
-void ReadValue(const Json& json, RawCommand& command, ReadContext&) {
-    command._json = KeepJson(json, Json::value_t::object, "a command object");
+void ReadValue(const Json& json, RawCommand& command, ReadContext& context) {
+    if (json.is_array()) ThrowWrongType(json, "a command object or a literal");
+    command._json = json.is_null() ? nullptr : std::make_shared<const Json>(json);
+    if (auto* audit = AuditOf(context); audit && command._json)
+        audit->Report.Scripts.emplace_back(audit->Place, command._json);
 }
 
 const IConfig* PolymorphicConfig::operator()() const {

@@ -3,6 +3,7 @@
 // The families of config members. What a member derives from its JSON is worked out when it is first read and then
 // kept; a read that fails keeps nothing, and so fails again. A derived value is read like a property: `price.Amount()`.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,13 +13,20 @@
 
 #include "base/big_integer.h"
 #include "base/error.h"
+#include "base/field_reader.h"
 #include "base/json_fwd.h"
 #include "config/config_files.h"
 #include "config/i_config.h"
 
 namespace wardwell {
 
-struct ReadContext;
+/// A config record inside another, such as a price. The JSON null leaves it at its defaults, as the null does other
+/// members; a table's row is read with `ReadRecord`, which has no such default.
+template <ReadableRecord T>
+requires std::derived_from<T, IConfig>
+void ReadValue(const Json& json, T& record, ReadContext& context) {
+    if (!IsNull(json)) ReadRecord(json, record, context);
+}
 
 /// The row of `Row`'s table with this key; null when there is none.
 template <class Row>
@@ -114,7 +122,8 @@ private:
     std::string _key;
 };
 
-/// A command object, kept as JSON for the command language. Its address stays the same for the life of its row.
+/// A command object, or a literal such as the `true` of a restriction that always holds, kept as JSON for the command
+/// language. Its address stays the same for the life of its row.
 class RawCommand {
 public:
     /// Null when the JSON has none.

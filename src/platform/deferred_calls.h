@@ -18,6 +18,8 @@ public:
     void RunDue();
     /// Runs one call, and logs and counts whatever escapes it.
     void RunGuarded(const std::function<void()>& call);
+    /// Drops every call that waits, for when those who would hear them are gone.
+    void Clear() { _calls.clear(); }
     int EscapedErrors() const { return _escapedErrors; }
 
 private:

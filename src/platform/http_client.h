@@ -38,6 +38,9 @@ struct HttpRequest {
     /// When set, a successful response replaces this file in place of filling `HttpResponse::Body`.
     std::filesystem::path DownloadFile;
     std::uint64_t MaxResponseBytes = 8u << 20;
+    /// When set, the transfer ends where the body starts, and that is no error: for a request that asks only whether
+    /// an address answers, and how.
+    bool StatusOnly = false;
     /// How long the server may take to connect, or stay silent.
     std::chrono::milliseconds StallTimeout = std::chrono::seconds(30);
     std::chrono::milliseconds Timeout = std::chrono::seconds(100);

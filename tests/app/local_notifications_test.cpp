@@ -62,6 +62,16 @@ TEST_F(LocalNotifications, AreScheduledInTheBackgroundAndQuietAtNight) {
     EXPECT_THAT(Schedule(), IsEmpty());
 }
 
+TEST_F(LocalNotifications, AreQuietInHoursThatDoNotCrossMidnight) {
+    Constants().SilentIntervalLocalHourStart = 1;
+    Constants().SilentIntervalLocalHourEnd = 5;
+    for (const auto& [day, hour] : {std::pair{0, 19}, {1, 0}, {1, 1}, {1, 5}, {1, 6}}) RemindToReturn(day, hour);
+    Game.Outside().App().SetPaused(true);
+    EXPECT_THAT(Schedule(), ElementsAre("2031-04-09 19:00:00 general", "2031-04-10 00:00:00 general",
+                                        "2031-04-10 01:00:00 silent", "2031-04-10 05:00:00 silent",
+                                        "2031-04-10 06:00:00 general", "2031-04-09 12:30:00 general"));
+}
+
 TEST_F(LocalNotifications, TellWhenDoubledIncomeAndABuildingSiteEnd) {
     const auto effect =
         Game.Get<EffectEntity::IFactory>().Create(*Configs().EarnBonusConstants().DisplayTimerEffectIdRef());

@@ -10,6 +10,8 @@
 #include "model/services/game_saver.h"
 #include "platform/application.h"
 #include "platform/desktop/sqlite_settings_store.h"
+#include "platform/files.h"
+#include "support/base/paths.h"
 #include "support/base/throws.h"
 #include "support/game/test_game.h"
 
@@ -19,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Saving : testing::Test {
     TestGame Game;
@@ -82,11 +85,28 @@ TEST_F(Saving, KeepsEveryTextThatDoesNotParseAndStartsAnew) {
     EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("Exception while loading the game: ")));
 }
 
-TEST_F(Saving, ASaveThatDoesNotDecodeStopsTheStartAndStaysUntouched) {
+TEST_F(Saving, AGameOfTheOldLayoutIsKeptBeforeTheNewGameReplacesIt) {
     PlayAndClose();
     auto document = Game.StoredGame();
-    for (const auto& broken : {Json("seven"), Json::object()}) {
-        document["User"] = broken;
+    document.erase("SaveVersion");
+    const auto old = WriteJson(document);
+    Store().Set("Game", old);
+    PlayAndClose();
+    EXPECT_EQ(Store().Get("GameUnreadable"), old);
+    EXPECT_EQ(Game.StoredGame().at("SaveVersion"), 3);
+}
+
+TEST_F(Saving, ASaveThatCannotBeSetUpStopsTheStartAndStaysUntouched) {
+    PlayAndClose();
+    const auto saved = Game.StoredGame();
+    const auto& rooms = saved.at("User").at("RoomContainer").at("Rooms");
+    const auto cabinet = *std::ranges::find_if(rooms, [](const Json& room) { return room.contains("CabinetConfig"); });
+    for (const auto& [pointer, value] : {std::pair{"/User", Json("seven")},
+                                         {"/User", Json::object()},
+                                         {"/User/RoomContainer/Rooms/-", cabinet},
+                                         {"/User/Location/LocationId", Json("seaside")}}) {
+        auto document = saved;
+        document[Json::json_pointer(pointer)] = value;
         Store().Set("Game", WriteJson(document));
         Store().Flush();
         EXPECT_ERROR(Game.Launch(), UnloadableSaveError, "settings.db");
@@ -106,6 +126,30 @@ TEST_F(Saving, ASaveTimeThatMakesNoSenseCountsAsAbsent) {
         Game.Close();
     }
     EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("'soon'")));
+}
+
+/// A game on a copy of the shipped content, whose tables can be broken.
+struct SavingOverBrokenTables : testing::Test {
+    TempFolder Content;
+    TestGame Game{{.ContentDir = CopiedContent()}};
+
+    std::filesystem::path CopiedContent() const {
+        std::filesystem::copy(SourcePath("content"), Content.Path(), std::filesystem::copy_options::recursive);
+        return Content.Path();
+    }
+};
+
+TEST_F(SavingOverBrokenTables, AStartThatFailsOnATableBlamesTheTableAndKeepsTheSave) {
+    Game.Launch().SkipDialogs();
+    Game.Close();
+    const auto saved = Game.StoredGame();
+    WriteFile(Content.Path() / "Data/Configs/common/building.json", R"({"village": )");
+    EXPECT_THAT([&] { Game.Launch(); }, testing::ThrowsMessage<UnloadableSaveError>(
+                                            testing::AllOf(HasSubstr("A table of the game could not be read: building"),
+                                                           Not(HasSubstr("could not be loaded")))));
+    Game.Outside().App().Close();
+    Game.Close();
+    EXPECT_EQ(Game.StoredGame(), saved);
 }
 
 /// The real store, whose flushes fail while there is a failure.

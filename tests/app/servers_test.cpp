@@ -92,6 +92,24 @@ TEST_F(Servers, NewContentIsStagedNowAndPlayedFromTheNextStart) {
     EXPECT_NE(hellos[0].Fields.at("sessionId"), hellos[1].Fields.at("sessionId"));
 }
 
+TEST_F(Servers, AfterADownloadedSetStopsTheStartABetterOneStillArrives) {
+    const auto installed = Folders().Storage;
+    fs::create_directories(installed);
+    fs::copy(SourcePath("content/Data/Configs/common"), installed / "common");
+    auto bonuses = ParseJson(ReadFile(installed / "common/bonus.json"));
+    bonuses["every_start"]["command"] = {{"addMoney", {{"context", "user"}, {"moneyId", "coins"}, {"amount", "abc"}}}};
+    WriteFile(installed / "common/bonus.json", WriteJson(bonuses));
+    WriteFile(installed / "manifest.json", "{}");
+    HandshakeUrl = Server.Serve("/hello", NewContentAt(Server.Serve("/zip", {.Body = ArchiveWithOfflineMinutes(777)})));
+
+    Game.Launch();
+    EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("could not start the game and was removed: 'abc'")));
+    ASSERT_TRUE(FramesUntil([&] { return IsIdle(); }));
+    EXPECT_TRUE(ConfigSetFolders::IsComplete(Folders().Staged));
+    Game.Relaunch();
+    EXPECT_EQ(OfflineMinutes(), 777);
+}
+
 TEST_F(Servers, ABadServerLeavesTheContentAndTheSaveAsTheyWere) {
     const auto archive = ArchiveWithOfflineMinutes(777);
     const auto offer = [&](const std::string& name, const Answer& download) {
@@ -159,16 +177,22 @@ TEST_F(Servers, WithoutEndpointsNothingIsAskedAndTheStartStillEnds) {
 
 TEST_F(Servers, EachCheckedAddressIsReported) {
     ReportUrl = Server.Serve("/report", {});
-    UrlsToCheck = {{"up", Server.Serve("/up", {})}, {"gone", Server.Url("/gone")}, {"dead", LoopbackServer::DeadUrl()}};
+    UrlsToCheck = {{"up", Server.Serve("/up", {})},
+                   {"big", Server.Serve("/big", {.Body = std::string(9u << 20, 'x')})},
+                   {"gone", Server.Url("/gone")},
+                   {"dead", LoopbackServer::DeadUrl()},
+                   {"moved", Server.Serve("/moved", {302, "elsewhere", {{"Location", LoopbackServer::DeadUrl()}}})}};
     Game.Launch();
-    ASSERT_TRUE(FramesUntil([&] { return Server.Requests("/report").size() == 3; }));
+    ASSERT_TRUE(FramesUntil([&] { return Server.Requests("/report").size() == 5; }));
 
     std::vector<std::string> reports;
     for (const auto& request : Server.Requests("/report")) reports.push_back(request.Body);
     EXPECT_THAT(reports, testing::UnorderedElementsAre(
                              testing::StartsWith("status=200&alias=up&error=&statUserId="),
+                             testing::StartsWith("status=200&alias=big&error=&statUserId="),
                              testing::StartsWith("status=404&alias=gone&error=Not%20Found&"),
-                             testing::StartsWith("status=&alias=dead&error=AdBlockStatisticsService%20")));
+                             testing::StartsWith("status=&alias=dead&error=AdBlockStatisticsService%20"),
+                             testing::StartsWith("status=&alias=moved&error=AdBlockStatisticsService%20")));
 }
 
 TEST_F(Servers, OnlyADevelopersRunCapturesItsLogAndUploadsIt) {

@@ -34,6 +34,15 @@ TEST(FieldReader, NamesTheWayToABadValue) {
                  "below: [0]: unknown field 'cuont'");
 }
 
+TEST(FieldReader, ReadsEveryDigitOfAnIntegerBeyond64Bits) {
+    const std::string digits = "-123456789012345678901234567890";
+    EXPECT_EQ(ReadJson<std::string>(ParseJson(digits)), digits);
+    EXPECT_EQ(ReadJson<std::string>(ParseJson("18446744073709551615")), "18446744073709551615");
+    EXPECT_FLOAT_EQ(ReadJson<float>(ParseJson(digits)), -1.2345679e29f);
+    EXPECT_ERROR(ReadJson<std::int64_t>(ParseJson(digits)), JsonError, "expected an integer");
+    EXPECT_EQ(ReadJson<std::string>(ParseJson("1e30")), "1e+30");
+}
+
 TEST(Json, LimitsNestingButNotBracketsInStrings) {
     EXPECT_NO_THROW(ParseJson(R"([["\"[[["]])", 2));
     EXPECT_ERROR(ParseJson("[[[]]]", 2), JsonError, "deeper than 2");

@@ -50,7 +50,12 @@ TEST(ConfigIdList, SkipsIdsThatLeadNowhereAndFailsWhenAbsent) {
 
 TEST(ConfigBigNumber, ReadsWholeNumbersInAnyNotation) {
     const std::pair<std::string, std::string> cases[]{
-        {R"("1.5e3")", "1500"}, {R"("-42")", "-42"}, {"7", "7"}, {R"("1E21")", "1000000000000000000000"}};
+        {R"("1.5e3")", "1500"},
+        {R"("-42")", "-42"},
+        {"7", "7"},
+        {R"("1E21")", "1000000000000000000000"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {"-123456789012345678901234567890", "-123456789012345678901234567890"}};
     for (const auto& [json, value] : cases)
         EXPECT_EQ(Read<PriceConfig>(R"({"amount": )" + json + "}").Amount().ToString(), value);
 
@@ -122,10 +127,26 @@ TEST(ConfigMember, NamesItsFileAndRowWhenItsFirstReadFails) {
 }
 
 TEST(RawCommand, KeepsTheJsonAsWritten) {
-    const auto quest = Read<QuestConfig>(R"({"additionalBonuses": [{"z": {}, "a": 1}, null]})");
+    const auto quest = Read<QuestConfig>(R"({"additionalBonuses": [{"z": {}, "a": 1}, null, true, "x"]})");
     EXPECT_EQ(WriteJson(*quest.AdditionalBonuses.at(0)), R"({"z":{},"a":1})");
     EXPECT_FALSE(quest.AdditionalBonuses.at(1));
+    EXPECT_EQ(WriteJson(*quest.AdditionalBonuses.at(2)), "true");
+    EXPECT_EQ(WriteJson(*quest.AdditionalBonuses.at(3)), R"("x")");
     EXPECT_THROW(*quest.CompleteBonus, NullReferenceError);
+    EXPECT_THROW(Read<BonusConfig>(R"({"command": [{}]})"), JsonError);
+}
+
+TEST(EmbeddedConfig, ReadsNullAsAbsentWhereATableRowMayNotBeNull) {
+    const TestConfigs configs(R"({"cabinetType": {"x": {"timeBoostPrice": null, "devices": [null, {"price": null}]}},
+        "dialog": {"d": {"replicas": [null, {"localizationId": "hello"}]}}})");
+    const auto& cabinet = configs.Manager.CabinetTypeTable().At("x");
+    EXPECT_FALSE(cabinet.TimeBoostPrice.Amount.IsSet());
+    ASSERT_EQ(cabinet.Devices.size(), 2u);
+    EXPECT_TRUE(cabinet.Devices[1].Price.MoneyId.empty());
+    EXPECT_EQ(configs.Manager.DialogTable().At("d").Replicas.at(1).LocalizationId, "hello");
+
+    configs.Storage->Files["money"] = R"({"soft": null})";
+    EXPECT_ERROR(configs.Manager.MoneyTable(), JsonError, "money: soft: expected an object");
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/services/config_sets/config_set_check.h"
 #include "config/configs.h"
 #include "config/i_config_manager.h"
 #include "engine/pictures/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/instantiator.h"
 #include "platform/resources.h"
+#include "support/base/test_configs.h"
 #include "support/game/test_game.h"
 #include "world/pathfinding/path_file.h"
 #include "world/pathfinding/way_point_graph.h"
@@ -19,6 +21,11 @@ struct ShippedContent : testing::Test {
     const IResources& Resources = Game.Outside().Resources();
     const IConfigManager& Configs = Game.Launch().Get<IConfigManager>();
 };
+
+TEST_F(ShippedContent, WouldBeInstalledAsADownloadedSet) {
+    EXPECT_THAT(Game.Get<ConfigSetCheck>().Faults(SourceFolderStorage("content/Data/Configs/common")),
+                testing::IsEmpty());
+}
 
 TEST_F(ShippedContent, EveryResourceRowLeadsToAFile) {
     for (const auto& [key, row] : Configs.ResourceTable())

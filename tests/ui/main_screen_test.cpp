@@ -6,6 +6,7 @@
 #include "model/quests/quest_container.h"
 #include "model/skills/skill_resolver_interfaces.h"
 #include "model/wallet/wallet.h"
+#include "platform/settings_store.h"
 #include "support/game/scripted_game.h"
 #include "ui/framework/windows_manager.h"
 
@@ -230,6 +231,17 @@ TEST_F(WelcomeBack, ItWaitsForADialogToEnd) {
     EXPECT_TRUE(Shows("UIWindowTutorDialog") && !Shows("UIWindowWelcomeBonus"));
     Game.SkipDialogs();
     EXPECT_TRUE(Shows("UIWindowWelcomeBonus"));
+}
+
+TEST_F(WelcomeBack, ASavedDialogThatTheTablesLackHoldsNothingBack) {
+    Begin();
+    Run("removeEffect", "user", {{"effectId", "arrivals"}});
+    Game.Close(1h);
+    auto document = Game.StoredGame();
+    document["User"]["DialogId"] = "-1";
+    Game.Outside().Settings().Set("Game", WriteJson(document));
+    Game.Launch().Frames(2);
+    EXPECT_TRUE(Shows("UIWindowWelcomeBonus") && !Shows("UIWindowTutorDialog"));
 }
 
 TEST_F(WelcomeBack, TheBestDirectorIsOfferedAndStartsWorkOnceHired) {

@@ -14,6 +14,7 @@
 #include "model/units/unit_container.h"
 #include "model/units/unit_entity.h"
 #include "model/wallet/wallet.h"
+#include "platform/application.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
@@ -158,6 +159,17 @@ TEST_F(Prompts, ADialogHoldsTheClockAndTheNextOneBeginsAtItsFirstLine) {
     EXPECT_TRUE(Shows("UIHud"));
 }
 
+TEST_F(Prompts, ADialogThatTheTablesLackShowsNothingAndFinishesAtOnce) {
+    Begin();
+    Run("showDialog", "user", {{"dialogId", "gone"}});
+    Game.Frames(3);
+    EXPECT_FALSE(Shows("UIWindowTutorDialog") || Game.Get<ClockService>().IsPaused());
+    EXPECT_EQ(
+        std::ranges::count_if(Game.Logged.Lines, [](const auto& line) { return line.find("'gone'") != line.npos; }), 1);
+    Game.Get<ICommandHandler>().FinishCurrentDialog();
+    EXPECT_EQ(Game.Get<UserEntity>().DialogId(), "");
+}
+
 TEST_F(Prompts, QuestsCompleteOneInAFrameAndSomeOnlyWithNoWindowOpen) {
     const auto quest = [](const char* key, bool patient) {
         return Json{{"key", key},
@@ -288,9 +300,18 @@ TEST(RateUs, ADeclineKeepsQuietOverRestartsUntilItsTimeIsUpOrTheAppIsNew) {
     game.Relaunch(std::chrono::days(2));
     EXPECT_TRUE(asks());
 
-    for (const auto* stored : {R"({"Item1": 3000000000000000000, "Item2": "0.1-old"})", "{broken"}) {
+    const auto unreadable = [&] {
+        return std::ranges::count_if(game.Logged.Lines,
+                                     [](const auto& line) { return line.find("is unreadable") != line.npos; });
+    };
+    const auto current = Json(Application::Version()).dump();
+    for (const auto& stored : {std::string(R"({"Item1": 3000000000000000000, "Item2": "0.1-old"})"),
+                               std::string("{broken"), R"({"Item1": 1e300, "Item2": )" + current + "}",
+                               R"({"Item1": 18446744073709551615, "Item2": )" + current + "}"}) {
+        const auto before = unreadable();
         relaunchWith(stored);
         EXPECT_TRUE(asks()) << stored;
+        EXPECT_EQ(unreadable(), before + (stored.starts_with(R"({"Item1": 3)") ? 0 : 1)) << stored;
     }
     EXPECT_THAT(game.Logged.Errors, testing::IsEmpty());
 }

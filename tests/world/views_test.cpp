@@ -61,8 +61,13 @@ TEST_F(Views, ATapOpensTheRoomsWindowAndADragDoesNot) {
         LookAt(target);
         Game.Screen().Tap(ObjectIn(slot));
         EXPECT_EQ(TakeOpenedWindows(), Names{window});
-        Game.Screen().Drag(ObjectIn(slot), {40, 0});
-        EXPECT_EQ(TakeOpenedWindows(), Names{});
+        // A finger that wobbles a little still taps; one that has begun to pan the view does not, however near.
+        Game.Screen().Drag(ObjectIn(slot), {5, 0});
+        EXPECT_EQ(TakeOpenedWindows(), Names{window});
+        for (const float pixels : {8.f, 9.5f, 40.f}) {
+            Game.Screen().Drag(ObjectIn(slot), {pixels, 0});
+            EXPECT_EQ(TakeOpenedWindows(), Names{}) << target << " dragged by " << pixels;
+        }
     }
 }
 
@@ -295,6 +300,39 @@ TEST_F(Views, AnIllnessWidgetOpensOnATapAndClosesOnTheNextPressUnlessForced) {
     view.SetIllnessWidgetVisibilityForce(true);
     Game.Screen().Tap(elsewhere);
     EXPECT_TRUE(widget.Opened());
+}
+
+TEST_F(Views, ThePatientsSignsFollowWhatTheHospitalCanCure) {
+    const auto unit = SendPatient();
+    Game.Frames();
+    ASSERT_EQ(Game.Get<IConfigManager>().IllnessTable().At(unit->IllnessId()).RequiredCabinets.at(0).CabinetTypeId,
+              "checkup");
+    const UnitView& view = *ViewOf(unit->Id());
+    const auto marked = [&] {
+        Game.Get<INotificationCenter>().FireAll();
+        const bool marker =
+            view.Object().GetInChildren<DiseaseWidgetWorldWarning>()->Object().Search("Marker")->ActiveSelf();
+        const bool panel = view.Object().GetInChildren<DiseaseWidgetView>()->Object().Search("Incurable")->ActiveSelf();
+        EXPECT_EQ(marker, panel);
+        return marker;
+    };
+    auto& rooms = Game.Get<RoomContainer>();
+    const auto checkup = RoomIn(Checkup);
+    ASSERT_FALSE(marked());
+
+    rooms.RemoveRoomsInSlot(Checkup);
+    EXPECT_TRUE(marked());
+    rooms.AddRoom(checkup);
+    EXPECT_FALSE(marked());
+
+    // Below its first level, so that the next upgrade is what makes the illness curable.
+    checkup->SetLevel(-1);
+    rooms.RemoveRoomsInSlot(Checkup);
+    rooms.AddRoom(checkup);
+    EXPECT_TRUE(marked());
+    GiveCoins();
+    Game.Get<ICommandHandler>().UpgradeCabinetLevel(checkup->InstanceId());
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(Views, AReusedViewKeepsNothingOfItsLastUnit) {

@@ -20,12 +20,13 @@ void SavedGameStore::Write(std::string document) {
     _settings.Flush();
 }
 
-void SavedGameStore::KeepUnreadable(const std::string& document) {
+std::string SavedGameStore::KeepUnreadable(const std::string& document) {
     std::string key = UnreadableKey;
     for (int number = 2; _settings.Get(key).value_or(document) != document; ++number)
         key = Format("{0}{1}", UnreadableKey, number);
     _settings.Set(key, document);
     _settings.Flush();
+    return key;
 }
 
 std::int64_t SavedGameStore::OfflineTicks() const {

@@ -21,8 +21,9 @@ public:
     std::optional<std::string> Read() const;
     /// Stores the document and the present time in one transaction: apart, the same absence could be paid twice.
     void Write(std::string document);
-    /// Copies a document that does not parse to a key of its own, out of the way of the next save.
-    void KeepUnreadable(const std::string& document);
+    /// Copies a document that does not parse to a key of its own, out of the way of the next save, and answers that
+    /// key.
+    std::string KeepUnreadable(const std::string& document);
     /// The time since the last save in whole seconds, as ticks; 0 when that time is unknown or in the future.
     std::int64_t OfflineTicks() const;
     /// Where the save lies, in words for the player.

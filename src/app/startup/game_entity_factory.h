@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/diagnostics/exception_handlers_container.h"
 
@@ -23,7 +24,7 @@ class LoadProfilerService;
 class SavedGameStore;
 class UserEntity;
 
-/// The stored game is JSON, but no game can be made of it. The message is for the player.
+/// No game can be made of the stored one, or of none. The message is for the player, and says what failed.
 using UnloadableSaveError = ErrorKind<"UnloadableSaveError">;
 
 /// Builds the game from the save, or a new player when there is none, and runs its start bonuses.
@@ -51,8 +52,11 @@ public:
     void Create(const std::function<void(std::unique_ptr<GameEntity>)>& gameEntitySetter);
 
 private:
-    std::shared_ptr<const IDecoder> ParseSave();
-    [[noreturn]] void FailToDecode(const std::exception_ptr& error);
+    std::shared_ptr<const IDecoder> ParseSave(const std::string& document);
+    void KeepOldLayout(const std::string& document);
+    [[noreturn]] void FailToDecode(const std::exception_ptr& error, bool fromSave);
+    /// For the player: whether the save, a table or something else kept the game from being made.
+    std::string WhatFailed(const std::exception_ptr& error, bool fromSave) const;
     void RunStartBonuses(bool needBornBonus);
 
     IProcessor& _processor;

@@ -26,6 +26,7 @@ std::int64_t JsonVar::AsInteger() const {
 bool JsonVar::AsBoolean() const {
     if (_token.is_boolean()) return _token.get<bool>();
     if (_token.is_number()) return _token.get<double>() != 0;
+    if (IsWideInteger(_token)) return true;
     const auto text = AsString();
     if (EqualsIgnoreCase(Trim(text), "true")) return true;
     if (EqualsIgnoreCase(Trim(text), "false")) return false;

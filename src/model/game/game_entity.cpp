@@ -18,7 +18,7 @@ GameEntity::GameEntity(std::int64_t ticks, UserEntity& user, INotificationCenter
 
 void GameEntity::Encode(IEncoder& encoder) const {
     encoder.Encode("User", _user);
-    encoder.Encode("Ticks", _nowTicks);
+    encoder.EncodeInRange("Ticks", _nowTicks, SaveLimits::Ticks);
     encoder.Encode("Audio", _audioEntity);
     encoder.Encode("SaveVersion", CurrentSaveVersion);
 }

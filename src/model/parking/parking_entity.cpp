@@ -27,7 +27,7 @@ void ParkingEntity::Setup(std::shared_ptr<wardwell::ParkingCarCabinetEntity> car
 
 void ParkingEntity::Encode(IEncoder& encoder) const {
     encoder.Encode("ParkingConfig", _config.Key);
-    encoder.Encode("DeviceCount", _devicesCount);
+    encoder.EncodeInRange("DeviceCount", _devicesCount, SaveLimits::DeviceCount);
 }
 
 std::vector<RoomPtr> ParkingEntity::SubRooms() const {

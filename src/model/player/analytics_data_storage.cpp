@@ -8,7 +8,7 @@ namespace wardwell {
 void AnalyticsDataStorage::Encode(IEncoder& encoder) const {
     encoder.Encode("AnalyticsDecoderFirstOpen", DateTimeUtils::ToLongTime(_firstOpen));
     encoder.Encode("AnalyticsDecoderIsNewUser", _isNewUser);
-    encoder.Encode("AnalyticsDecoderWatchedAdsDayZero", _watchedAdsDayZero);
+    encoder.EncodeInRange("AnalyticsDecoderWatchedAdsDayZero", _watchedAdsDayZero, SaveLimits::WatchedAds);
 }
 
 void AnalyticsDataStorage::SetupFromDecoder(const IAnalyticsDataDecoder& decoder) {

@@ -15,9 +15,9 @@ void MinerEntity::Setup(std::int64_t startAt, std::int64_t finishAt, std::int64_
 }
 
 void MinerEntity::Encode(IEncoder& encoder) const {
-    encoder.Encode("StartAt", _startAt);
-    encoder.Encode("FinishAt", _finishAt);
-    encoder.Encode("RewardAt", _rewardAt);
+    encoder.EncodeInRange("StartAt", _startAt, SaveLimits::Time);
+    encoder.EncodeInRange("FinishAt", _finishAt, SaveLimits::Time);
+    encoder.EncodeInRange("RewardAt", _rewardAt, SaveLimits::Time);
     encoder.Encode("Reward", _reward);
 }
 

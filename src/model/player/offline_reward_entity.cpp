@@ -22,7 +22,7 @@ void OfflineRewardEntity::UseBaseReward(const PricePair& baseReward) {
 
 void OfflineRewardEntity::Encode(IEncoder& encoder) const {
     encoder.Encode("BaseRewardAmount", _baseRewardAmount);
-    encoder.Encode("RewardTicks", _rewardTicks);
+    encoder.EncodeInRange("RewardTicks", _rewardTicks, SaveLimits::Time);
 }
 
 void OfflineRewardEntity::SetupFromDecoder(const IOfflineRewardEntityDecoder& decoder) {

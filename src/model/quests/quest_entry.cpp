@@ -54,7 +54,7 @@ void QuestEntry::Dispose() {
 
 void QuestEntry::Encode(IEncoder& encoder) const {
     encoder.Encode("QuestId", _config.Key);
-    encoder.Encode("StartAt", _startAt);
+    encoder.EncodeInRange("StartAt", _startAt, SaveLimits::Time);
     encoder.EncodeNotNull("Criteria", dynamic_cast<const IEncodable*>(_questCriteria.get()));
     encoder.Encode("IsCriteriaMarkedCompleted", _isCriteriaMarkedCompleted);
 }

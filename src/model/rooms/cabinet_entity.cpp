@@ -45,9 +45,9 @@ bool CabinetEntity::IsBoosted(const CabinetChecker* checker) const {
 
 void CabinetEntity::Encode(IEncoder& encoder) const {
     encoder.Encode("CabinetConfig", _config.Key);
-    encoder.Encode("Level", _level);
-    encoder.Encode("TimerUpgradeLevel", _timerUpgradeLevel);
-    encoder.Encode("DeviceCount", DevicesCount());
+    encoder.EncodeInRange("Level", _level, SaveLimits::Level);
+    encoder.EncodeInRange("TimerUpgradeLevel", _timerUpgradeLevel, SaveLimits::Level);
+    encoder.EncodeInRange("DeviceCount", DevicesCount(), SaveLimits::DeviceCount);
 }
 
 void CabinetEntity::Tick() {

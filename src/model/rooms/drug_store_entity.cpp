@@ -51,8 +51,8 @@ void DrugStoreEntity::Reset(std::int64_t startAt, std::int64_t doneAt) {
 
 void DrugStoreEntity::Encode(IEncoder& encoder) const {
     encoder.Encode("DrugStoreConfig", _config.Key);
-    encoder.Encode("StartAt", _startAt);
-    encoder.Encode("DoneAt", _doneAt);
+    encoder.EncodeInRange("StartAt", _startAt, SaveLimits::Time);
+    encoder.EncodeInRange("DoneAt", _doneAt, SaveLimits::Time);
 }
 
 void DrugStoreEntity::Tick() {

@@ -37,7 +37,7 @@ void FrameEntity::AddBooster(std::string_view booster) {
 void FrameEntity::Encode(IEncoder& encoder) const {
     encoder.Encode("FrameConfig", _config.Key);
     encoder.Encode("FrameEntityBoostsId", _boosters);
-    encoder.Encode("FrameEntityStartAt", _startTime);
+    encoder.EncodeInRange("FrameEntityStartAt", _startTime, SaveLimits::Time);
 }
 
 void FrameEntity::Tick() {

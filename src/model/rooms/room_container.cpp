@@ -149,11 +149,21 @@ BigInteger RoomContainer::GetRawMultiplierSkillGlobal(std::string_view skillId) 
 }
 
 void RoomContainer::Encode(IEncoder& encoder) const {
-    encoder.Encode("Rooms", Rooms());
+    const auto rooms = Rooms();
+    SaveLimits::RoomCount.Check("The number of rooms", std::ssize(rooms));
+    encoder.Encode("Rooms", rooms);
 }
 
 void RoomContainer::SetupFromDecoder(const IRoomContainerDecoder& decoder) {
-    for (const auto& saved : decoder.Rooms()) Insert(_roomFactory.CreateFromDecoder(GenerateNextInstanceId(), *saved));
+    for (const auto& saved : decoder.Rooms()) {
+        auto room = _roomFactory.CreateFromDecoder(GenerateNextInstanceId(), *saved);
+        // A slot holds one room, as adding a room shows; the world has one place for each.
+        const int slot = SlotIndexOf(room->Config());
+        if (const auto taken = FindRoomInSlot(slot))
+            throw ArgumentError(Format("The saved game puts two rooms in slot {0}: '{1}' and '{2}'", slot,
+                                       taken->Config().Key, room->Config().Key));
+        Insert(std::move(room));
+    }
 }
 
 void RoomContainer::Insert(RoomPtr room) {

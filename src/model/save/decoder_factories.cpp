@@ -3,8 +3,12 @@
 #include <optional>
 #include <utility>
 
+#include "base/format.h"
+#include "base/log.h"
+#include "base/text.h"
 #include "config/constants/constant_config.h"
 #include "config/i_config_manager.h"
+#include "config/quests/dialog_configs.h"
 #include "config/scripts/script_configs.h"
 #include "model/save/readers/fake_decoders.h"
 #include "model/save/readers/player_readers.h"
@@ -64,10 +68,17 @@ private:
 /// Reads the player state of the second and later layouts.
 class UserEntityDecoder_v2 final : public DocumentReader<IUserEntityDecoder> {
 public:
-    UserEntityDecoder_v2(int version, DecoderPtr data, UtcTime now)
-        : DocumentReader(version, std::move(data)), _now(now) {}
+    UserEntityDecoder_v2(int version, DecoderPtr data, const IConfigManager& configManager, UtcTime now)
+        : DocumentReader(version, std::move(data)), _configManager(configManager), _now(now) {}
 
-    std::optional<std::string> DialogId() const override { return Data().DecodeStringOrNull("DialogId"); }
+    /// A dialog that the tables lack could never be shown nor closed, and would hold back every other window.
+    std::optional<std::string> DialogId() const override {
+        auto id = Data().DecodeStringOrNull("DialogId");
+        if (!id || id->empty() || _configManager.DialogTable().Contains(*id)) return id;
+        Log::Warning(
+            Format("The saved game names the dialog {0}, which does not exist; no dialog is open", Quote(*id)));
+        return std::nullopt;
+    }
     std::unique_ptr<IWalletDecoder> Wallet() const override { return Part<WalletDecoderFactory>("Wallet"); }
     std::unique_ptr<IBuildingEntityDecoder> BuildingEntity() const override {
         return Part<BuildingEntityDecoderFactory>("Building");
@@ -107,6 +118,7 @@ public:
     }
 
 private:
+    const IConfigManager& _configManager;
     UtcTime _now;
 };
 
@@ -135,7 +147,7 @@ public:
     std::unique_ptr<IAudioEntityDecoder> AudioEntity() const override {
         return Part<AudioEntityDecoderFactory>("Audio");
     }
-    std::int64_t Ticks() const override { return ReadInRange("Ticks", 0, MaxTime); }
+    std::int64_t Ticks() const override { return ReadInRange("Ticks", SaveLimits::Ticks); }
     bool NeedBornBonus() const override { return false; }
 
 private:
@@ -147,13 +159,17 @@ private:
 std::unique_ptr<IUserEntityDecoder> UserEntityDecoderFactory::Decode(int version, DecoderPtr data) const {
     if (version <= FirstLayout)
         return std::make_unique<UserEntityDecoder_v1>(std::move(data), _configManager, _utcClock.UtcNow());
-    return std::make_unique<UserEntityDecoder_v2>(version, std::move(data), _utcClock.UtcNow());
+    return std::make_unique<UserEntityDecoder_v2>(version, std::move(data), _configManager, _utcClock.UtcNow());
 }
 
 std::unique_ptr<IGameEntityDecoder> GameEntityDecoderFactory::Decode(DecoderPtr root) const {
-    const int version = Required(root, "the saved game").DecodeInteger("SaveVersion");
-    if (version <= FirstLayout) return std::make_unique<GameEntityDecoder_v1>(std::move(root), _users, _utcClock);
+    if (IsFirstLayout(root)) return std::make_unique<GameEntityDecoder_v1>(std::move(root), _users, _utcClock);
+    const int version = root->DecodeInteger("SaveVersion");
     return std::make_unique<GameEntityDecoder_v2>(version, std::move(root), _users);
+}
+
+bool GameEntityDecoderFactory::IsFirstLayout(const DecoderPtr& root) {
+    return Required(root, "the saved game").DecodeInteger("SaveVersion") <= FirstLayout;
 }
 
 } // namespace wardwell

@@ -30,6 +30,8 @@ public:
         : _users(users), _utcClock(utcClock) {}
 
     std::unique_ptr<IGameEntityDecoder> Decode(DecoderPtr root) const;
+    /// Whether a document is of the first layout, of which the new game keeps only the bought hard currency.
+    static bool IsFirstLayout(const DecoderPtr& root);
 
 private:
     const UserEntityDecoderFactory& _users;

@@ -14,6 +14,7 @@
 #include "base/big_integer.h"
 #include "base/error.h"
 #include "model/save/encodable.h"
+#include "model/save/save_limits.h"
 
 namespace wardwell {
 
@@ -40,6 +41,11 @@ public:
 
     void EncodeNotNull(std::string_view key, const IEncodable* value) {
         if (value) WriteObject(key, *value);
+    }
+
+    /// Writes an integer that the load reads within `range`; one outside fails, as no load could read it back.
+    void EncodeInRange(std::string_view key, std::int64_t value, const SavedRange& range) {
+        WriteScalar(key, range.Check(key, value));
     }
 
     /// Writes an id that may be absent: the empty one is saved as null.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace wardwell {
@@ -14,6 +15,8 @@ inline constexpr std::string_view WayPoint = "wayPoint";
 inline constexpr std::string_view Analytics = "analytics";
 inline constexpr std::string_view Camera = "camera";
 inline constexpr std::string_view UI = "ui";
+/// Every name that some run offers.
+inline constexpr std::array All{Global, Client, User, Unit, WayPoint, Analytics, Camera, UI};
 } // namespace ContextNames
 
 /// A borrowed object of any type for a command to act on. It is found again only under the very type it was given as.

@@ -42,7 +42,8 @@ public:
         long status = 0;
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
-        if (result != CURLE_OK && _response.NetworkError.empty()) _response.NetworkError = curl_easy_strerror(result);
+        if (result != CURLE_OK && !_endedAtBody && _response.NetworkError.empty())
+            _response.NetworkError = curl_easy_strerror(result);
         if (IsDownload() && _response.Succeeded()) KeepPartFile();
         DiscardPartFile();
 
@@ -119,6 +120,11 @@ private:
     }
 
     bool TakeBody(std::string_view bytes) {
+        // Curl passes on no body of a redirect that it follows, so this is the last response's.
+        if (_request.StatusOnly) {
+            _endedAtBody = true;
+            return false;
+        }
         if (!Admit(_bodyBytes += bytes.size(), _request.MaxResponseBytes)) return false;
         if (IsDownload()) return _file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).good();
         _response.Body += bytes;
@@ -156,6 +162,7 @@ private:
     std::ofstream _file;
     std::uint64_t _headerBytes = 0;
     std::uint64_t _bodyBytes = 0;
+    bool _endedAtBody = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
 };

@@ -12,9 +12,9 @@ class UserEntity;
 /// A spot in the world whose tap opens a page of the management window, or offers the next department.
 class TriggerOpenManagementWindow final : public AbstractEntityView {
 public:
-    TriggerOpenManagementWindow(const Input& input, const UserEntity& user, UIWindowsManager& windows,
+    TriggerOpenManagementWindow(const CameraService& camera, const UserEntity& user, UIWindowsManager& windows,
                                 const ConstructionChecker& constructionChecker)
-        : AbstractEntityView(input), _user(user), _windows(windows), _constructionChecker(constructionChecker) {}
+        : AbstractEntityView(camera), _user(user), _windows(windows), _constructionChecker(constructionChecker) {}
 
     void Read(FieldReader& read) override;
     void OnEntityClicked() override;

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/input/input.h"
+#include "engine/pointer/pointer.h"
 #include "engine/world/camera.h"
 #include "engine/world/world.h"
 #include "platform/display.h"
@@ -64,6 +65,10 @@ void CameraService::JumpToTarget(std::string_view cameraTargetId, std::int64_t z
     SetSize(_currentZoom);
 }
 
+bool CameraService::IsTap(const Pointer& pointer) const {
+    return !_touchPanned && glm::distance(pointer.PressPosition, pointer.Position) <= _input.DragThreshold();
+}
+
 Vec3 CameraService::ClampToBounds(const Vec3& position) const {
     return {std::clamp(position.x, _settings.MinX, _settings.MaxX), 0,
             std::clamp(position.z, _settings.MinZ, _settings.MaxZ)};
@@ -88,14 +93,19 @@ void CameraService::HandleTouches() {
         _drag.reset();
     else if (_drag)
         ContinueDrag(*_drag, touches[0].Position);
-    else if (touches.size() == 1)
+    else if (touches.size() == 1) {
         _drag = Drag{touches[0].Position};
+        _touchPanned = false;
+    }
 }
 
 void CameraService::ContinueDrag(Drag& drag, Vec2 position) {
     if (!drag.ThresholdPassed) {
         const Vec2 moved = position - drag.LastPosition;
-        if (glm::dot(moved, moved) > PanThreshold) drag = {position, true};
+        if (glm::dot(moved, moved) > PanThreshold) {
+            drag = {position, true};
+            _touchPanned = true;
+        }
         return;
     }
     const auto from = _camera->ScreenRay(std::exchange(drag.LastPosition, position)).HitGround();

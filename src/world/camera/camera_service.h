@@ -15,6 +15,7 @@ namespace wardwell {
 
 class Camera;
 class CameraTargetsContainer;
+struct Pointer;
 class IDisplay;
 class Input;
 class World;
@@ -42,6 +43,10 @@ public:
     void SetCameraTargetId(std::string_view cameraTargetId) { _cameraTargetId = cameraTargetId; }
     /// Goes there without gliding.
     void JumpToTarget(std::string_view cameraTargetId, std::int64_t zoom);
+
+    /// Whether a released pointer tapped the world: one that strayed from its press, or whose touch panned the view,
+    /// did not.
+    bool IsTap(const Pointer& pointer) const;
 
     /// The nearest point of the ground that the player may pan to.
     Vec3 ClampToBounds(const Vec3& position) const;
@@ -85,6 +90,8 @@ private:
     /// A focus leaves this set until the camera arrives somewhere, even if it is sent elsewhere meanwhile.
     bool _releaseOnArrival = false;
     std::optional<Drag> _drag;
+    /// Whether the touch that is down, or was the last, has panned: it stays so until the next touch begins.
+    bool _touchPanned = false;
 };
 
 } // namespace wardwell

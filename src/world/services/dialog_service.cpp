@@ -1,5 +1,7 @@
 #include "world/services/dialog_service.h"
 
+#include "base/log.h"
+#include "base/text.h"
 #include "commands/actions/command_handler.h"
 #include "config/i_config_manager.h"
 #include "config/quests/dialog_configs.h"
@@ -39,14 +41,23 @@ void DialogService::SetNextReplica() {
 
 void DialogService::Update() {
     const auto& dialogId = _user.DialogId();
+    const auto* dialog = dialogId.empty() ? nullptr : FindDialog(dialogId);
     // One dialog may follow another without a frame between them, and must still begin at its first line.
-    if (dialogId.empty() || dialogId != _playingId) Leave();
-    if (dialogId.empty()) return;
+    if (!dialog || dialogId != _playingId) Leave();
+    if (!dialog) return;
 
-    if (_configManager.DialogTable().At(dialogId).PauseClock) _clock.Pause(_pauseReason);
+    if (dialog->PauseClock) _clock.Pause(_pauseReason);
     _playingId = dialogId;
     _windows.ShowDialog();
     _windows.ShowHud(false);
+}
+
+const DialogConfig* DialogService::FindDialog(const std::string& dialogId) {
+    const auto* dialog = _configManager.DialogTable().Find(dialogId);
+    // One that the tables lack counts as none, and is told of once rather than every frame.
+    if (!dialog && std::exchange(_missingId, dialogId) != dialogId)
+        Log::Warning("The dialog " + Quote(dialogId) + " does not exist, and is not shown");
+    return dialog;
 }
 
 void DialogService::Leave() {

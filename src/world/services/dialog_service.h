@@ -9,6 +9,7 @@
 namespace wardwell {
 
 class AudioManager;
+struct DialogConfig;
 class ICommandHandler;
 class IConfigManager;
 class IPromptWindows;
@@ -38,6 +39,7 @@ private:
     static constexpr int BeforeFirstReplica = -1;
 
     void Update();
+    const DialogConfig* FindDialog(const std::string& dialogId);
     void Leave();
 
     const UserEntity& _user;
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<UpdateFrameService> _hook;
     bool _isStarted = false;
     std::string _playingId;
+    std::string _missingId;
     int _replicaIndex = BeforeFirstReplica;
     PauseReason _pauseReason{"Dialog pause"};
 };

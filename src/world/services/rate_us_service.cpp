@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/numeric.h"
 #include "config/constants/service_configs.h"
 #include "config/i_config_manager.h"
 #include "model/services/analytics_service.h"
@@ -56,12 +57,23 @@ RateUsService::Ticks RateUsService::Now() const {
     return _time.UtcNow() - std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
 }
 
+namespace {
+
+/// The time as the pair holds it: a whole number of 64 bits, or nothing that a cooldown could mean.
+std::int64_t ReadTicks(const Json& value) {
+    if (!value.is_number_integer()) throw FormatError("Item1 should be a whole number, but is " + value.dump());
+    return value.is_number_unsigned() ? CheckedCast<std::int64_t>(value.get<std::uint64_t>())
+                                      : value.get<std::int64_t>();
+}
+
+} // namespace
+
 void RateUsService::Load() {
     const auto stored = _settings.Get(CooldownKey);
     if (!stored) return;
     try {
         const auto pair = ParseJson(*stored);
-        _nextAllowedAt = Ticks(pair.at("Item1").get<std::int64_t>());
+        _nextAllowedAt = Ticks(ReadTicks(pair.at("Item1")));
         _appVersion = pair.at("Item2").get<std::string>();
     } catch (const std::exception& error) {
         // A lost cooldown is no reason to keep the game from starting.

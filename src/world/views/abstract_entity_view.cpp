@@ -1,11 +1,11 @@
 #include "world/views/abstract_entity_view.h"
 
-#include "engine/input/input.h"
+#include "world/camera/camera_service.h"
 
 namespace wardwell {
 
 void AbstractEntityView::OnPointerClick(const Pointer& pointer) {
-    if (glm::distance(pointer.PressPosition, pointer.Position) <= _input.DragThreshold()) OnEntityClicked();
+    if (_camera.IsTap(pointer)) OnEntityClicked();
 }
 
 } // namespace wardwell

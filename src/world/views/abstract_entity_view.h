@@ -5,19 +5,19 @@
 
 namespace wardwell {
 
-class Input;
+class CameraService;
 
 /// Something in the world that the player can tap.
 class AbstractEntityView : public Component, public IPressHandler {
 public:
-    explicit AbstractEntityView(const Input& input) : _input(input) {}
+    explicit AbstractEntityView(const CameraService& camera) : _camera(camera) {}
 
-    /// A pointer that strayed from its press was panning the camera, and taps nothing.
+    /// A pointer that strayed from its press, or that panned the camera, taps nothing.
     void OnPointerClick(const Pointer& pointer) override;
     virtual void OnEntityClicked() = 0;
 
-protected:
-    const Input& _input;
+private:
+    const CameraService& _camera;
 };
 
 } // namespace wardwell

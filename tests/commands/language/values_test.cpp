@@ -42,6 +42,8 @@ TEST(Values, ConvertByKind) {
         {Literal("2.5"), "2.5", 2, true, fails},
         {Literal("3.5"), "3.5", 4, true, fails},
         {Literal("9223372036854775808"), "9223372036854775808", fails, true, BigInteger::Pow(2, 63)},
+        {Literal("-123456789012345678901234567890"), "-123456789012345678901234567890", fails, true,
+         -BigInteger::Parse("123456789012345678901234567890")},
         {Literal("false"), "False", 0, false, fails},
         {Literal("null"), "", fails, fails, fails},
     };

@@ -119,6 +119,9 @@ TEST_F(GameCommands, EachPostHasOneHolder) {
     Eval(Call("setMostProfitableStaffAsDirector"));
     assign("therapist", "therapy");
     EXPECT_EQ(Roster(), "director seniorDirector*+ twin therapist+ intern ");
+    EXPECT_ERROR(assign("twin", ""), Error, "Staff Type is Director and no room provided!");
+    assign("twin", "therapy");
+    EXPECT_EQ(Roster(), "director seniorDirector*+ twin+ therapist intern ");
 
     EXPECT_ERROR(assign("intern", "xray"), Error, "Staff Type is Doctor and no room provided!");
     assign("intern", "therapy");
@@ -126,6 +129,18 @@ TEST_F(GameCommands, EachPostHasOneHolder) {
     EXPECT_FALSE(Eval(Call("hasAnyAssignedDirector"))->AsBoolean());
     assign("twin", "");
     EXPECT_EQ(Roster(), "director seniorDirector twin*+ therapist intern+ ");
+}
+
+TEST_F(GameCommands, TakeLiteralScriptsAndEveryDigitOfAnAmount) {
+    StartWith(R"({"restriction": {"always": {"command": true}, "never": {"command": 0}},
+                  "bonus": {"idle": {"command": "x"}}})");
+    EXPECT_TRUE(Get<IProcessor>().Execute(&Tables().RestrictionTable().At("always")));
+    EXPECT_FALSE(Get<IProcessor>().Execute(&Tables().RestrictionTable().At("never")));
+    RunBonus("idle");
+
+    const std::string digits = "123456789012345678901234567890";
+    Eval(ParseJson(R"({"setMoney": {"context": "user", "moneyId": "soft", "amount": )" + digits + "}}"));
+    EXPECT_EQ(Soft(), BigInteger::Parse(digits));
 }
 
 TEST_F(GameCommands, StartsAndEndsQuests) {

@@ -1,5 +1,10 @@
 #include "base/json.h"
+#include "config/i_config_manager.h"
+#include "config/places/location_configs.h"
+#include "model/game/user_entity.h"
 #include "model/player/analytics_data_storage.h"
+#include "model/player/location_entity.h"
+#include "support/base/log_recorder.h"
 #include "support/base/throws.h"
 #include "support/headless/headless_game.h"
 
@@ -12,7 +17,8 @@ constexpr std::string_view Tables = R"({
     "money": {"soft": {}, "hard": {}},
     "parameter": {"hardInApp": {}},
     "building": {"surgery": {}},
-    "location": {"village": {}},
+    "location": {"village": {"constructionSetId": "plan"}, "bare": {}},
+    "constructionSet": {"plan": {}},
     "roomType": {"a": {"slotIndex": 1}, "b": {"slotIndex": 2}, "c": {"slotIndex": 3}, "d": {"slotIndex": 4}, "e": {"slotIndex": 5}},
     "cabinetType": {"ward": {"lineLength": 2, "maxTimerUpgrades": 5, "devices": [{}, {}, {}]}},
     "cabinet": {"ward": {"cabinetTypeId": "ward", "roomTypeId": "a", "minLevel": 1, "maxLevel": 10}},
@@ -25,7 +31,8 @@ constexpr std::string_view Tables = R"({
     "trigger": {"cured": {}},
     "quest": {"cure": {"criteria": {"questCriteriaTriggerCount": {"triggerId": "cured", "count": "9"}}}, "idle": {}},
     "staff": {"doctor": {}, "boss": {}},
-    "bonusCoupon": {"sorry": {}}})";
+    "bonusCoupon": {"sorry": {}},
+    "dialog": {"welcome": {}}})";
 
 /// A game with something in every part, as the current version writes it.
 constexpr std::string_view FullSave = R"({
@@ -156,6 +163,15 @@ TEST_F(SaveDocumentTest, CouponsAndQuestsThatTheContentDroppedAreForgotten) {
     }
 }
 
+TEST_F(SaveDocumentTest, ADialogThatTheTablesLackReadsAsNone) {
+    for (const auto* id : {R"("gone")", R"("-1")"}) {
+        const LogRecorder logged;
+        Game.Load(Edited("/User/DialogId", id));
+        EXPECT_EQ(Game.Save(), Edited("/User/DialogId", "null"));
+        EXPECT_THAT(logged.Lines, testing::ElementsAre(testing::HasSubstr(ParseJson(id).get<std::string>())));
+    }
+}
+
 TEST_F(SaveDocumentTest, ABrokenSaveFailsSayingWhatIsWrong) {
     struct Case {
         std::string Pointer, Value, Message;
@@ -178,6 +194,8 @@ TEST_F(SaveDocumentTest, ABrokenSaveFailsSayingWhatIsWrong) {
                                   {"/User/Wallet/Wallet/hard", R"("-1")", "'hard' is negative"},
                                   {"/User/Building/BuildingId", R"("gone")", "building 'gone'"},
                                   {"/User/Location/LocationId", R"("gone")", "location 'gone'"},
+                                  {"/User/Location/LocationId", R"("bare")", "'bare' has no construction set"},
+                                  {rooms + "/1", R"({"CabinetConfig": "ward"})", "two rooms in slot 1"},
                                   {"/User/EffectContainer/Effects/0/ConfigKey", R"("gone")", "effect 'gone'"},
                                   {"/User/StaffContainer/Staff/0/ConfigKey", R"("gone")", "staff 'gone'"},
                                   {"/User/MinerEntity/Reward/MoneyType", R"("gone")", "money 'gone'"},
@@ -207,6 +225,35 @@ TEST_F(SaveDocumentTest, NoSingleBadValueDoesWorseThanFailTheLoad) {
             }
             for (int step = 0; step < 3; ++step) Game.Game().SetTicks(Game.Now() + 100'000);
             EXPECT_NO_THROW(Game.Reload());
+        }
+    }
+}
+
+TEST_F(SaveDocumentTest, WhatTheGameWritesItCanReadAgain) {
+    const auto edge = std::to_string(std::int64_t{1} << 61);
+    Game.Load(Edited("/Ticks", edge));
+    Game.Game().ResetTicks(Game.Now() + 1000);
+    EXPECT_ERROR(Game.Save(), ArgumentOutOfRangeError, "Ticks");
+    Game.Load(FullSave);
+    Game.User().Location().SetLocation(Game.Get<IConfigManager>().LocationTable().At("bare"));
+    EXPECT_ERROR(Game.Save(), ArgumentError, "'bare' has no construction set");
+
+    std::vector<std::string> pointers;
+    CollectPointers(ParseJson(FullSave), "", pointers);
+    for (const auto& pointer : pointers) {
+        for (const auto& value : {edge, "-" + edge, std::string("100000"), std::string("1000")}) {
+            SCOPED_TRACE(pointer + " = " + value);
+            try {
+                Game.Load(Edited(pointer, value));
+            } catch (const Error&) {
+                continue;
+            }
+            Game.Game().ResetTicks(Game.Now() + 1000);
+            try {
+                const auto saved = Game.Save();
+                EXPECT_NO_THROW(Game.Load(saved));
+            } catch (const ArgumentOutOfRangeError&) {
+            }
         }
     }
 }

@@ -30,9 +30,9 @@ TestGame::~TestGame() = default;
 
 TestGame& TestGame::Launch() {
     _main.reset();
-    _main = std::make_unique<Main>(*_platform);
-    if (_prepare) _prepare(*this);
-    _main->Start();
+    StartGame(*_platform, _main, [this] {
+        if (_prepare) _prepare(*this);
+    });
     _loop = std::make_unique<FrameLoop>(*_platform, _main->GetEngine());
     Frames();
     return *this;

@@ -17,6 +17,7 @@
 #include "ui/windows/construction/speed_up_price.h"
 #include "world/camera/camera_service.h"
 #include "world/views/rooms/room_service.h"
+#include "world/views/units/curability_watch.h"
 
 namespace wardwell {
 namespace {
@@ -56,6 +57,9 @@ struct RoomWindows : ScriptedGame {
     void SetUp() override {
         Begin();
         Set("coins", "0");
+        // The patients' signs share one listener on each cabinet from the first sick patient on: make it before any
+        // count, so that it is part of what the windows find.
+        Game.Get<CurabilityWatch>();
     }
 
     void Set(const char* money, const char* amount) {
@@ -238,6 +242,7 @@ TEST_F(RoomWindows, TheDailyRewardIsBoughtTakenAndOfferedAgainOnceItsRunIsOver) 
     EXPECT_EQ(Text("Award/Reward"), "350");
     Tap("Sale/Buy");
     EXPECT_EQ(Text("Award/Reward"), "50");
+    EXPECT_TRUE(Shows("UIWindowPharmacy/Warning"));
     Tap("UIWindowPharmacy/Take");
     EXPECT_EQ(Gold(), 50);
     EXPECT_THAT(Text("NextClaim/Timer"), testing::StartsWith("23h"));
@@ -248,8 +253,15 @@ TEST_F(RoomWindows, TheDailyRewardIsBoughtTakenAndOfferedAgainOnceItsRunIsOver) 
     Game.Play(1s);
     EXPECT_TRUE(Shows("UIWindowPharmacy/Take"));
     Game.Play(2s);
-    EXPECT_FALSE(Shows("UIWindowPharmacy/Take"));
+    EXPECT_FALSE(Shows("UIWindowPharmacy/Take") || Shows("UIWindowPharmacy/Warning"));
     EXPECT_TRUE(Shows("Sale/Buy"));
+
+    // A course that starts with its first dose taken waits for the next, and the warning stays as it was.
+    miner.Setup(0, Game.Get<GameEntity>().NowTicks() + 3 * TicksPerDay, Game.Get<GameEntity>().NowTicks(),
+                miner.Reward());
+    Game.Play(1s);
+    EXPECT_TRUE(Shows("UIWindowPharmacy/NextClaim"));
+    EXPECT_FALSE(Shows("UIWindowPharmacy/Warning"));
 
     Close("UIWindowPharmacy");
     EXPECT_EQ(Listeners(), listeners);
@@ -288,6 +300,7 @@ TEST_F(RoomWindows, ADepartmentIsBuiltAndItsWaitBoughtOff) {
     Set("gold", "0");
     TapOn("xray", Game.Screen().Get("Plot_xray"));
     EXPECT_EQ(Game.Screen().FindAll("Illnesses/IllnessIcon").size(), 2u);
+    const auto income = Text("UIPopupBuildDepartment/Income/Price");
 
     Tap("UIPopupBuildDepartment/Build");
     ASSERT_TRUE(Rooms().FindFirst<FrameEntity>());
@@ -303,6 +316,9 @@ TEST_F(RoomWindows, ADepartmentIsBuiltAndItsWaitBoughtOff) {
     EXPECT_FALSE(Shows("UIPopupBuildDepartment"));
     EXPECT_LT(Gold(), 100);
     EXPECT_EQ(Game.Outside().ReportedEvents("hard_currency").back()["value"], (Gold() - 100).ToInt64());
+
+    TapRoom("xray");
+    EXPECT_EQ(Text("UIWindowCabinet/Income/Amount"), income + "/min");
 }
 
 TEST_F(RoomWindows, AnAdShortensAConstruction) {

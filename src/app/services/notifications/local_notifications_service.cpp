@@ -88,7 +88,10 @@ std::chrono::milliseconds LocalNotificationsService::TimeUntil(std::int64_t tick
 bool LocalNotificationsService::IsSilentHour(LocalTime time) const {
     const auto& constants = _configManager.NotificationConstant();
     const auto hour = (time - std::chrono::floor<std::chrono::days>(time)) / std::chrono::hours(1);
-    return hour >= constants.SilentIntervalLocalHourStart || hour <= constants.SilentIntervalLocalHourEnd;
+    const auto start = constants.SilentIntervalLocalHourStart;
+    const auto end = constants.SilentIntervalLocalHourEnd;
+    // Both hours are quiet; the interval may run across midnight.
+    return start <= end ? hour >= start && hour <= end : hour >= start || hour <= end;
 }
 
 } // namespace wardwell

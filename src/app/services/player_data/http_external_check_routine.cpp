@@ -17,7 +17,9 @@ void HttpExternalCheckRoutine::StartRoutine() {
 }
 
 void HttpExternalCheckRoutine::CheckUrlAvailabilityAsync(const std::string& alias, const std::string& url) {
-    _transfers.push_back(_http.Send(HttpRequest::Get(url), [this, alias](const HttpResponse& response) {
+    auto check = HttpRequest::Get(url);
+    check.StatusOnly = true;
+    _transfers.push_back(_http.Send(std::move(check), [this, alias](const HttpResponse& response) {
         if (response.NetworkError.empty())
             SendStatisticsAsync(std::to_string(response.Status), alias, response.Succeeded() ? "" : response.Reason);
         else

@@ -10,6 +10,7 @@
 #include "app/services/analytics/analytics_service.h"
 #include "app/services/analytics/global_analytics_parameters_service.h"
 #include "app/services/config_sets/config_manager_factory.h"
+#include "app/services/config_sets/config_set_check.h"
 #include "app/services/formatting/money_shortener.h"
 #include "app/services/formatting/time_span_shortener.h"
 #include "app/services/localization/language_manager.h"
@@ -32,7 +33,7 @@ namespace {
 
 void BindContent(Container& container) {
     container.Bind<LanguageManager, ILanguageManager>();
-    container.Bind<ConfigManagerFactory>();
+    container.BindEach<ConfigSetCheck, ConfigManagerFactory>();
     container.BindFactory<IConfigManagerExtended, IConfigManager>(
         [&container] { return container.Resolve<ConfigManagerFactory>().Create(); });
     container.Bind<LocalizationManager, ILocalizationResolver>();

@@ -32,6 +32,7 @@
 #include "world/views/rooms/parking_entity_view.h"
 #include "world/views/rooms/reception_view.h"
 #include "world/views/units/animation_offset_randomizer.h"
+#include "world/views/units/curability_watch.h"
 #include "world/views/units/disease_widgets.h"
 #include "world/views/units/unit_service.h"
 #include "world/views/units/unit_triggers.h"
@@ -78,6 +79,7 @@ void BindRoomViews(Container& container, ComponentRegistry& components) {
 
 void BindUnitViews(Container& container, ComponentRegistry& components) {
     container.Bind<UnitService, IUnitFinder>();
+    container.Bind<CurabilityWatch>();
     container.BindFactory<CosmeticRandom>([&container] {
         const auto& seed = container.Resolve<LaunchOptions>().Seed;
         return std::make_unique<CosmeticRandom>(SeededRandom(seed ? *seed : std::random_device()()));

@@ -14,9 +14,9 @@ namespace {
 
 int Play(const LaunchOptions& options) {
     Platform platform(options);
-    Main game(platform);
+    std::unique_ptr<Main> game;
     try {
-        game.Start();
+        StartGame(platform, game);
     } catch (const std::exception& error) {
         // The app is not closed as usual, which would save a game that did not load.
         Log::Error(error.what());
@@ -24,7 +24,7 @@ int Play(const LaunchOptions& options) {
             ShowErrorBox(error.what());
         return ExitFailure;
     }
-    return FrameLoop(platform, game.GetEngine()).Run();
+    return FrameLoop(platform, game->GetEngine()).Run();
 }
 
 } // namespace

@@ -50,10 +50,12 @@ void MarkCriteriaQuestCompleteCommand::Execute(const MarkCriteriaQuestCompleteCo
 void FinishCurrentDialogCommand::Execute() {
     if (_user.DialogId().empty())
         throw Error("FinishCurrentDialogCommand: UserEntity.DialogId is null or empty! Nothing to finish");
-    const auto& dialog = _configManager.DialogTable().At(_user.DialogId());
+    // A dialog that the tables lack has no reward, and is closed all the same, or it would never close.
+    const auto* dialog = _configManager.DialogTable().Find(_user.DialogId());
     _analytics.SendEvent("dialogue", {{"name", _user.DialogId()}, {"action", "finish"}});
     _user.SetDialogId({});
-    if (dialog.CompleteBonus) _processor.ExecuteCommand(dialog.CompleteBonus, "dialogReward-" + dialog.Key);
+    if (dialog && dialog->CompleteBonus)
+        _processor.ExecuteCommand(dialog->CompleteBonus, "dialogReward-" + dialog->Key);
 }
 
 void FireTriggerCommand::Execute(const FireTriggerCommandDto& argument) {

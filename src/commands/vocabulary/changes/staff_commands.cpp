@@ -10,14 +10,16 @@
 namespace wardwell {
 namespace {
 
-// A former director has lost the flag but may still be assigned, so the flag alone does not tell.
-bool CountsAsDirector(const StaffEntity& member) {
-    return member.IsDirector() || member.Config().Type == StaffTypes::Director;
+// A member is assigned to the office or to the room of its room type. A former director has lost the flag but may
+// still be assigned, and then to no room, so the office is what it holds.
+bool HoldsOffice(const StaffEntity& member) {
+    return member.IsDirector() || member.RoomTypeId().empty();
 }
 
-bool CompeteForOnePost(const StaffEntity& a, const StaffEntity& b) {
-    if (CountsAsDirector(a) || CountsAsDirector(b)) return CountsAsDirector(a) && CountsAsDirector(b);
-    return a.RoomTypeId() == b.RoomTypeId();
+/// Whether `member` gives up its post when `chosen`, who is a director or has a room by now, is assigned.
+bool CompeteForOnePost(const StaffEntity& member, const StaffEntity& chosen) {
+    if (chosen.IsDirector()) return HoldsOffice(member);
+    return !HoldsOffice(member) && member.RoomTypeId() == chosen.RoomTypeId();
 }
 
 void SetInOffice(StaffEntity& director, bool inOffice) {
@@ -69,7 +71,7 @@ VarPtr AssignStaffMetaCommand::Run(UserEntity& user, const Arguments& arguments)
     const auto chosen = user.StaffContainer().Find(config.Key);
     if (!chosen) throw Error("AssignStaffCommand: Staff [" + staffId + "] is not hired!");
 
-    if (!CountsAsDirector(*chosen) && chosen->RoomTypeId().empty()) {
+    if (!chosen->IsDirector() && chosen->RoomTypeId().empty()) {
         if (!cabinet) throw Error("AssignStaffCommand: Staff Type is " + config.Type + " and no room provided!");
         chosen->SetIntoRoom(&cabinet->Config());
     }

@@ -1,8 +1,5 @@
 #include "model/save/readers/document_reader.h"
 
-#include "base/format.h"
-#include "model/rooms/room_limits.h"
-
 namespace wardwell {
 
 std::string SavedObject::ReadKey(std::string_view key) const {
@@ -11,25 +8,19 @@ std::string SavedObject::ReadKey(std::string_view key) const {
 }
 
 int SavedObject::ReadDeviceCount(std::string_view key) const {
-    return static_cast<int>(ReadInRange(key, 0, MaxDeviceCount));
+    return static_cast<int>(ReadInRange(key, SaveLimits::DeviceCount));
 }
 
 int SavedObject::ReadLevel(std::string_view key) const {
-    // A price is an exact power with the level as its exponent.
-    constexpr int MaxLevel = 100'000;
-    return static_cast<int>(ReadInRange(key, 0, MaxLevel));
+    return static_cast<int>(ReadInRange(key, SaveLimits::Level));
 }
 
 std::int64_t SavedObject::ReadTime(std::string_view key) const {
-    return ReadInRange(key, -MaxTime, MaxTime);
+    return ReadInRange(key, SaveLimits::Time);
 }
 
-std::int64_t SavedObject::ReadInRange(std::string_view key, std::int64_t min, std::int64_t max) const {
-    const auto value = Data().DecodeLong(key);
-    if (value < min || value > max)
-        throw ArgumentOutOfRangeError(
-            Format("{0} is {1}, but should be from {2} to {3}", Data().PathOf(key), value, min, max));
-    return value;
+std::int64_t SavedObject::ReadInRange(std::string_view key, const SavedRange& range) const {
+    return range.Check(Data().PathOf(key), Data().DecodeLong(key));
 }
 
 } // namespace wardwell

@@ -8,11 +8,11 @@
 
 #include "model/save/decoder.h"
 #include "model/save/decoders/decoder_list.h"
+#include "model/save/save_limits.h"
 
 namespace wardwell {
 
-/// One object of a save, with the layout version of its document. A save is outside input, so these reads refuse what
-/// no game could have written and what would overflow the clock or take minutes to build or to price.
+/// One object of a save, with the layout version of its document. Its numbers are read within the save's limits.
 class SavedObject {
 public:
     SavedObject(int version, DecoderPtr data) : _version(version), _data(std::move(data)) {}
@@ -25,7 +25,7 @@ protected:
     int ReadDeviceCount(std::string_view key) const;
     int ReadLevel(std::string_view key) const;
     std::int64_t ReadTime(std::string_view key) const;
-    std::int64_t ReadInRange(std::string_view key, std::int64_t min, std::int64_t max) const;
+    std::int64_t ReadInRange(std::string_view key, const SavedRange& range) const;
 
     /// The decoder of a nested object.
     template <class Factory>
@@ -50,9 +50,6 @@ protected:
     }
 
     int Version() const { return _version; }
-
-    /// Millions of years, yet small enough that sums and differences of two times fit 64 bits.
-    static constexpr std::int64_t MaxTime = std::int64_t{1} << 61;
 
 private:
     int _version;

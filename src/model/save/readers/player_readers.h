@@ -165,8 +165,7 @@ public:
     bool IsNewUser() const override { return Data().DecodeBoolOrDefault("AnalyticsDecoderIsNewUser", true); }
     int WatchedAdsDayZero() const override {
         // The count goes on from here, so it must stay clear of the end of its range.
-        return static_cast<int>(
-            ReadInRange("AnalyticsDecoderWatchedAdsDayZero", 0, std::numeric_limits<int>::max() / 2));
+        return static_cast<int>(ReadInRange("AnalyticsDecoderWatchedAdsDayZero", SaveLimits::WatchedAds));
     }
 
 private:

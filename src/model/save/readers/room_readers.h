@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "base/error.h"
 #include "base/format.h"
 #include "model/save/decoders/room_decoders.h"
@@ -79,10 +81,8 @@ struct RoomContainerDecoder_v1 final : DocumentReader<IRoomContainerDecoder> {
     using DocumentReader::DocumentReader;
 
     DecoderList<IRoomEntityDecoder> Rooms() const override {
-        // Each room may ask for many devices, so a short text could otherwise fill the memory.
-        constexpr std::size_t MaxRooms = 1'000;
         auto rooms = Parts<RoomEntityDecoderFactory>("Rooms");
-        if (rooms.size() > MaxRooms)
+        if (std::cmp_greater(rooms.size(), SaveLimits::RoomCount.Max))
             throw ArgumentOutOfRangeError(
                 Format("{0} lists {1} rooms, more than any building holds", Data().PathOf("Rooms"), rooms.size()));
         return rooms;

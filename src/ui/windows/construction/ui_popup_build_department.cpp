@@ -82,7 +82,7 @@ void UIPopupBuildDepartment::ShowDepartment() {
     // Any other kind of room treats nothing and earns nothing.
     const auto* cabinet = _configManager.RoomTable().At(RoomId())->As<CabinetConfig>();
     _price->SetContent(
-        PricePair(_configManager.Constant().SoftCurrencyIdRef(), cabinet ? IncomePerDevice(*cabinet) : 0));
+        PricePair(_configManager.Constant().SoftCurrencyIdRef(), cabinet ? IncomeOnceBuilt(*cabinet) : 0));
     if (cabinet) ShowIllnesses(*cabinet);
 }
 
@@ -97,10 +97,10 @@ void UIPopupBuildDepartment::ShowIllnesses(const CabinetConfig& cabinet) {
     }
 }
 
-BigInteger UIPopupBuildDepartment::IncomePerDevice(const CabinetConfig& cabinet) const {
+// What the department's own window will show once it stands: a fresh cabinet of the config, as building makes it.
+BigInteger UIPopupBuildDepartment::IncomeOnceBuilt(const CabinetConfig& cabinet) const {
     const auto fresh = std::static_pointer_cast<CabinetEntity>(_roomFactory.Create(SlotIndexOf(cabinet), cabinet));
-    const auto devices = static_cast<std::int64_t>(fresh->Type().Devices.size());
-    return devices > 0 ? _offerLib.CabinetCheckerForEarnCalculation().CalculateEarningPerMinute(*fresh) / devices : 0;
+    return _offerLib.CabinetCheckerForEarnCalculation().CalculateEarningPerMinute(*fresh);
 }
 
 void UIPopupBuildDepartment::BindButtons() {

@@ -64,7 +64,7 @@ private:
     void ReportMissingParts() const;
     void ShowDepartment();
     void ShowIllnesses(const CabinetConfig& cabinet);
-    BigInteger IncomePerDevice(const CabinetConfig& cabinet) const;
+    BigInteger IncomeOnceBuilt(const CabinetConfig& cabinet) const;
     void BindButtons();
     void UpdateTimerStatus();
     void ShowProgress();

@@ -77,7 +77,8 @@ void UIWindowPharmacy::ApplyMode() {
     _takeButtons->SetActive(_mode == Mode::TakeReward);
     _nextClaimPanel->SetActive(_mode == Mode::Waiting);
     _awardPanel->SetActive(_mode != Mode::Waiting);
-    _warningMessage->SetActive(_mode != Mode::Buy);
+    // While a dose is awaited the warning stays as the last mode left it.
+    if (_mode != Mode::Waiting) _warningMessage->SetActive(_mode == Mode::TakeReward);
 
     const auto& perDay = _reward->RewardMoneyPerDay;
     const int days = _mode == Mode::Buy ? _reward->Days : 1;

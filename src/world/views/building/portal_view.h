@@ -11,7 +11,8 @@ class IRoomWindows;
 /// The way to the next location, which a tap takes once it is open.
 class PortalEntityView final : public AbstractEntityView {
 public:
-    PortalEntityView(const Input& input, IRoomWindows& windows) : AbstractEntityView(input), _windows(windows) {}
+    PortalEntityView(const CameraService& camera, IRoomWindows& windows)
+        : AbstractEntityView(camera), _windows(windows) {}
     void Read(FieldReader& read) override;
 
     void SetInteractable(bool interactable);

@@ -16,10 +16,10 @@ class WaypointAdjuster;
 /// One device of a department. During a visit the patient shows on it in place of the walking figure.
 class CabinetDeviceView final : public DeviceView {
 public:
-    CabinetDeviceView(const Input& input, ISceneObjectInstantiator& instantiator, AudioManager& audioManager,
+    CabinetDeviceView(const CameraService& camera, ISceneObjectInstantiator& instantiator, AudioManager& audioManager,
                       const IConfigManager& configManager, INotificationListenerFactory& listenerFactory,
                       ICommandHandler& commandHandler, const IUnitFinder& unitFinder, const IClock& clock)
-        : DeviceView(input, instantiator, audioManager, configManager),
+        : DeviceView(camera, instantiator, audioManager, configManager),
           _deviceListener(listenerFactory.Create()),
           _commandHandler(commandHandler),
           _unitFinder(unitFinder),

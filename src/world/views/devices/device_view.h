@@ -19,9 +19,9 @@ class UnitView;
 /// A place that serves one unit: it can wear the patient's look, move while it works, and burst with money.
 class DeviceView : public AbstractEntityView {
 public:
-    DeviceView(const Input& input, ISceneObjectInstantiator& instantiator, AudioManager& audioManager,
+    DeviceView(const CameraService& camera, ISceneObjectInstantiator& instantiator, AudioManager& audioManager,
                const IConfigManager& configManager)
-        : AbstractEntityView(input),
+        : AbstractEntityView(camera),
           _instantiator(instantiator),
           _audioManager(audioManager),
           _configManager(configManager) {}

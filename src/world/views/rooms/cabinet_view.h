@@ -29,9 +29,9 @@ struct CabinetDeviceEntry {
 /// A department: keeps a device, a progress bar and a boost effect on a place of its own for each device of the model.
 class CabinetView final : public RoomView<CabinetEntity> {
 public:
-    CabinetView(const Input& input, ISceneObjectInstantiator& instantiator, const IClock& clock, IRoomWindows& windows,
-                const EffectContainer& effects, INotificationListenerFactory& listenerFactory)
-        : RoomView(input),
+    CabinetView(const CameraService& camera, ISceneObjectInstantiator& instantiator, const IClock& clock,
+                IRoomWindows& windows, const EffectContainer& effects, INotificationListenerFactory& listenerFactory)
+        : RoomView(camera),
           _instantiator(instantiator),
           _clock(clock),
           _windows(windows),

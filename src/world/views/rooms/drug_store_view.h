@@ -21,10 +21,10 @@ class OfferLib;
 /// The pharmacy: beckons when its takings are ready, pays them out on a tap, and sets to work again.
 class DrugStoreView final : public RoomView<DrugStoreEntity> {
 public:
-    DrugStoreView(const Input& input, ICommandHandler& commandHandler, ISceneObjectInstantiator& instantiator,
+    DrugStoreView(const CameraService& camera, ICommandHandler& commandHandler, ISceneObjectInstantiator& instantiator,
                   AudioManager& audioManager, INotificationListenerFactory& listenerFactory, const OfferLib& offerLib,
                   const MoneyShortener& moneyShortener)
-        : RoomView(input),
+        : RoomView(camera),
           _commandHandler(commandHandler),
           _instantiator(instantiator),
           _audioManager(audioManager),

@@ -11,9 +11,9 @@ class ISceneObjectInstantiator;
 /// A building site, with the time that is left above it.
 class FrameView final : public RoomView<FrameEntity> {
 public:
-    FrameView(const Input& input, ISceneObjectInstantiator& instantiator, const IClock& clock,
+    FrameView(const CameraService& camera, ISceneObjectInstantiator& instantiator, const IClock& clock,
               const IConfigManager& configManager)
-        : RoomView(input), _instantiator(instantiator), _clock(clock), _configManager(configManager) {}
+        : RoomView(camera), _instantiator(instantiator), _clock(clock), _configManager(configManager) {}
 
     void OnEntityClicked() override {}
 

@@ -23,8 +23,8 @@ struct ParkingLevelConfig {
 /// The parking, as large as it has grown, and its count of free places.
 class ParkingEntityView final : public RoomView<ParkingEntity> {
 public:
-    ParkingEntityView(const Input& input, ISceneObjectInstantiator& instantiator, IRoomWindows& windows)
-        : RoomView(input), _instantiator(instantiator), _windows(windows) {}
+    ParkingEntityView(const CameraService& camera, ISceneObjectInstantiator& instantiator, IRoomWindows& windows)
+        : RoomView(camera), _instantiator(instantiator), _windows(windows) {}
     void Read(FieldReader& read) override;
 
     void OnEntityClicked() override;

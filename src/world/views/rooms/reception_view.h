@@ -15,9 +15,9 @@ struct EffectRoomVfxConfig;
 /// The reception hall, which sparkles while it is boosted.
 class ReceptionView final : public RoomView<ReceptionEntity> {
 public:
-    ReceptionView(const Input& input, ISceneObjectInstantiator& instantiator, IRoomWindows& windows,
+    ReceptionView(const CameraService& camera, ISceneObjectInstantiator& instantiator, IRoomWindows& windows,
                   const EffectContainer& effects, INotificationListenerFactory& listenerFactory)
-        : RoomView(input),
+        : RoomView(camera),
           _instantiator(instantiator),
           _windows(windows),
           _effects(effects),

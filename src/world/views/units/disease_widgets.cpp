@@ -7,10 +7,9 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/picture.h"
 #include "engine/templates/template_fields.h"
-#include "model/notifications/notifications.h"
-#include "model/rooms/room_container.h"
 #include "model/rules/illness_helper.h"
 #include "world/camera/canvas_look_at_camera.h"
+#include "world/views/units/curability_watch.h"
 #include "world/views/units/unit_view.h"
 
 namespace wardwell {
@@ -18,9 +17,7 @@ namespace wardwell {
 void CurabilitySign::SetView(UnitView& unitView) {
     _unitView = unitView;
     UpdateCurableState();
-    _notificationListener->StartListen(&_roomContainer, [this](const INotificationContainer& news) {
-        if (news.First<NotificationChanged>()) UpdateCurableState();
-    });
+    _changed = _watch.OnChanged.Subscribe([this] { UpdateCurableState(); });
 }
 
 void CurabilitySign::UpdateCurableState() {

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <memory>
-
-#include "app/util/notification_listener.h"
 #include "base/event.h"
 #include "engine/scene/component.h"
 
 namespace wardwell {
 
 class CameraService;
+class CurabilityWatch;
 class ILanguageManager;
 class IllnessHelper;
 class Label;
 class Picture;
-class RoomContainer;
 class SpriteManager;
 class UnitView;
 struct IllnessConfig;
@@ -21,17 +18,14 @@ struct IllnessConfig;
 /// A sign over a patient that tells whether the hospital can cure the illness.
 class CurabilitySign : public Component {
 public:
-    CurabilitySign(const IllnessHelper& illnessHelper, const RoomContainer& roomContainer,
-                   INotificationListenerFactory& listenerFactory)
-        : _illnessHelper(illnessHelper),
-          _roomContainer(roomContainer),
-          _notificationListener(listenerFactory.Create()) {}
+    CurabilitySign(const IllnessHelper& illnessHelper, const CurabilityWatch& watch)
+        : _illnessHelper(illnessHelper), _watch(watch) {}
 
     void SetView(UnitView& unitView);
 
 protected:
     virtual void ShowCurable(bool curable) = 0;
-    void OnDestroy() override { _notificationListener->Dispose(); }
+    void OnDestroy() override { _changed.Reset(); }
 
     Handle<UnitView> _unitView;
 
@@ -39,8 +33,8 @@ private:
     void UpdateCurableState();
 
     const IllnessHelper& _illnessHelper;
-    const RoomContainer& _roomContainer;
-    std::unique_ptr<NotificationListener> _notificationListener;
+    const CurabilityWatch& _watch;
+    Subscription _changed;
 };
 
 /// Flags a patient whose illness cannot be cured yet.
@@ -58,10 +52,9 @@ private:
 /// The marker over a sick patient, which opens into the illness's picture and name.
 class DiseaseWidgetView final : public CurabilitySign {
 public:
-    DiseaseWidgetView(const IllnessHelper& illnessHelper, const RoomContainer& roomContainer,
-                      INotificationListenerFactory& listenerFactory, const SpriteManager& sprites,
+    DiseaseWidgetView(const IllnessHelper& illnessHelper, const CurabilityWatch& watch, const SpriteManager& sprites,
                       const CameraService& cameraService, ILanguageManager& languages)
-        : CurabilitySign(illnessHelper, roomContainer, listenerFactory),
+        : CurabilitySign(illnessHelper, watch),
           _sprites(sprites),
           _cameraService(cameraService),
           _languages(languages) {}

@@ -13,6 +13,7 @@ class DiseaseWidgetView;
 class DiseaseWidgetWorldWarning;
 class IConfigManager;
 class IRoomWindows;
+class Input;
 class ISceneObjectInstantiator;
 class UnitView;
 
@@ -20,9 +21,9 @@ class UnitView;
 /// them.
 class UnitIllnessWidgetTrigger final : public AbstractEntityView {
 public:
-    UnitIllnessWidgetTrigger(const Input& input, ISceneObjectInstantiator& instantiator,
+    UnitIllnessWidgetTrigger(const Input& input, const CameraService& camera, ISceneObjectInstantiator& instantiator,
                              const IConfigManager& configManager)
-        : AbstractEntityView(input), _instantiator(instantiator), _configManager(configManager) {}
+        : AbstractEntityView(camera), _input(input), _instantiator(instantiator), _configManager(configManager) {}
     void Read(FieldReader& read) override;
 
     void InitWithView(UnitView& unitView);
@@ -39,6 +40,7 @@ private:
     bool IsSick() const;
     void CreateIllnessWidgets();
 
+    const Input& _input;
     ISceneObjectInstantiator& _instantiator;
     const IConfigManager& _configManager;
     TemplateRef _viewWidgetTemplate = nullptr;
@@ -52,9 +54,9 @@ private:
 /// Opens the offer of a special visitor when the visitor is tapped.
 class UnitOfferVipTrigger final : public AbstractEntityView {
 public:
-    UnitOfferVipTrigger(const Input& input, const IConfigManager& configManager, const CriteriaChecker& criteriaChecker,
-                        IRoomWindows& windows)
-        : AbstractEntityView(input),
+    UnitOfferVipTrigger(const CameraService& camera, const IConfigManager& configManager,
+                        const CriteriaChecker& criteriaChecker, IRoomWindows& windows)
+        : AbstractEntityView(camera),
           _configManager(configManager),
           _criteriaChecker(criteriaChecker),
           _windows(windows) {}

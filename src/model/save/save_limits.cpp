@@ -1,0 +1,14 @@
+#include "model/save/save_limits.h"
+
+#include "base/error.h"
+#include "base/format.h"
+
+namespace wardwell {
+
+std::int64_t SavedRange::Check(std::string_view name, std::int64_t value) const {
+    if (value < Min || value > Max)
+        throw ArgumentOutOfRangeError(Format("{0} is {1}, but should be from {2} to {3}", name, value, Min, Max));
+    return value;
+}
+
+} // namespace wardwell
