@@ -239,7 +239,7 @@ TEST_F(Office, TheMovingCardWaitsForTheLastDepartmentAndTheArrowLeadsBackToIt) {
     CloseOffice();
 
     Run("addCabinet", "user", {{"cabinetId", "xray_1"}});
-    SetMoney("coins", 210'000);
+    SetMoney("coins", 410'000);
     Tap("UIHud/Build");
     // As if the list were much longer.
     Rect::Of(Game.Screen().Get("UIWindowManagement/Scroll/Content")).Padding.Top = 2000;
@@ -271,7 +271,7 @@ TEST_F(Office, TheLocationWindowSellsOnlyTheNextMove) {
     Tap("UIWindowLocation/Left");
     Tap("UIWindowLocation/Left");
     Game.Play(.4s);
-    EXPECT_EQ(PaidFor("Town/Move"), 160'000);
+    EXPECT_EQ(PaidFor("Town/Move"), 400'000);
     EXPECT_EQ(Location(), "town");
     EXPECT_FALSE(Shows("UIWindowLocation"));
 }

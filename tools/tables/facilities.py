@@ -7,7 +7,7 @@ from .script import increase, pay
 
 # Each desk's nurse, the price of hiring them, and the cost unit of their speed upgrades.
 NURSES = [("mabel", 0, 10), ("theo", 1_500, 200), ("priya", 300_000, 20_000)]
-DESK_SECONDS = 5
+DESK_SECONDS = 4
 DESK_SPEED_STEP = 0.1
 DESK_SPEED_LEVELS = 10
 
@@ -26,8 +26,8 @@ RESEARCH_PERCENT = 10
 # A campaign is finished in three steps, and then brings more patients a minute.
 CAMPAIGNS = 9
 CAMPAIGN_STEPS = 3
-CAMPAIGN_ARRIVALS = 2
-MARKETING_COST = 20
+CAMPAIGN_ARRIVALS = 3
+MARKETING_COST = 30
 MARKETING_GROWTH = 1.9
 
 

@@ -38,7 +38,7 @@ def write_building(book, location):
         queueHappinessThresholdId=bands("queue", 2, 4, inverted=True),
         carLotHappinessThresholdId=bands("parking", 70, 95, inverted=True),
         unitEntitiesHappinessThresholdId=bands("patients", 2 * size, 4 * size),
-        workSpeedHappinessThresholdId=bands("speed", 5 * size, 10 * size),
+        workSpeedHappinessThresholdId=bands("speed", 2 * size, 4 * size),
         spawnPhaseHappinessThresholdId=bands("arrivals", location.arrivals + size, location.arrivals + 3 * size),
     )
 

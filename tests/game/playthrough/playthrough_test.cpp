@@ -22,6 +22,12 @@ struct Milestone {
     std::chrono::hours AwayAfterwards{0};
 };
 
+/// Where the hospital is weighed for what it earns against what it shows: at every milestone past the tutorial, which
+/// are each location's arrival and its last department.
+bool IsWeighedAt(std::string_view quest) {
+    return quest != "checkup_level_6";
+}
+
 #ifdef WARDWELL_SANITIZE
 constexpr Milestone Milestones[] = {{"checkup_level_6", 0, 2}, {"build_xray", 0, 5}, {"move_town", 30, 60}};
 #else
@@ -53,6 +59,16 @@ struct Playthrough : testing::Test {
         };
         EXPECT_TRUE(Game.PlayUntil([&] { return stillHere().empty(); }, 10min)) << stillHere();
     }
+
+    /// Expects that steady play earns at least three quarters of the income shown, and that time away pays no more.
+    void ExpectHonestIncome(const char* quest) {
+        const auto income = Player.MeasureIncome(3min);
+        std::cout << Format("  coins a minute: shown {0:0.#}, earned {1:0.#}, away {2:0.#}", income.Shown,
+                            income.Earned, income.Away)
+                  << std::endl;
+        EXPECT_GE(income.Earned, .75 * income.Shown) << quest;
+        EXPECT_LE(income.Away, income.Earned) << quest;
+    }
 };
 
 TEST_F(Playthrough, TapsLeadFromTheFirstLaunchToTheLastDepartment) {
@@ -68,6 +84,7 @@ TEST_F(Playthrough, TapsLeadFromTheFirstLaunchToTheLastDepartment) {
         std::cout << Format("{0:0.#} min: {1}", static_cast<double>(reachedAt) / Minute, quest) << std::endl;
         EXPECT_GE(reachedAt, earliest * Minute) << quest;
         if (earliest > 0) ExpectNobodyStuck();
+        if (IsWeighedAt(quest)) ExpectHonestIncome(quest);
         if (awayAfterwards > 0h) Game.Relaunch(awayAfterwards);
     }
     Game.Relaunch(3h);

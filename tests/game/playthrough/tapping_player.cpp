@@ -7,6 +7,7 @@
 #include "model/game/game_entity.h"
 #include "model/quests/quest_container.h"
 #include "model/quests/quest_entry.h"
+#include "model/rules/cabinet_checker.h"
 #include "model/wallet/wallet.h"
 #include "support/game/player_habits.h"
 #include "support/game/test_game.h"
@@ -111,6 +112,23 @@ void TappingPlayer::Wait() {
     const bool needsPresence = std::ranges::any_of(
         Quests(), [](const QuestConfig* quest) { return quest->QuestTarget.As<QuestCameraTargetConfig>() != nullptr; });
     if (_game.Get<GameEntity>().NowTicks() > 60 * 60'000 && !needsPresence) _game.Relaunch(10min);
+}
+
+TappingPlayer::Income TappingPlayer::MeasureIncome(std::chrono::minutes stretch) {
+    Settle();
+    // The lines fill first.
+    _game.Play(1min);
+    const auto earned = [&] { return _game.Get<Wallet>().AmountEarned("coins").ToDouble(); };
+    const auto minutes = static_cast<double>(stretch.count());
+    Income income{.Shown = _game.Get<CabinetChecker>().CalculateTotalEarningsPerMinute(1).ToDouble()};
+    const auto before = earned();
+    _game.Play(stretch);
+    income.Earned = (earned() - before) / minutes;
+    const auto beforeLeaving = earned();
+    _game.Relaunch(stretch);
+    Settle();
+    income.Away = (earned() - beforeLeaving) / minutes;
+    return income;
 }
 
 } // namespace wardwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@ public:
 
     /// Does what the quests ask for and the purse allows, or else waits. Fails when there is no next step.
     void TakeTurn();
+
+    /// Coins a minute: what the hospital's figures show, what its rooms earn while the player looks on and buys
+    /// nothing, and what as long a time away pays.
+    struct Income {
+        double Shown = 0;
+        double Earned = 0;
+        double Away = 0;
+    };
+    /// Watches the hospital for a while, then closes the game for as long and comes back.
+    Income MeasureIncome(std::chrono::minutes stretch);
 
     /// The game time at which each quest was seen to be completed.
     OrderedMap<std::string, std::int64_t> Completed;

@@ -159,7 +159,7 @@ TEST_F(RoomWindows, ADepartmentIsHeldThroughATierUpAndTheNextGetsADoctor) {
 TEST_F(RoomWindows, EachUpgradeGivesWayToItsPlateAtTheCap) {
     Set("coins", "1000000000000000000000000");
     TapRoom("checkup");
-    EXPECT_EQ(Text("Dial"), "8 s");
+    EXPECT_EQ(Text("Dial"), "24 s");
 
     Game.Screen().Hold("TimeUpgrade/Buy", 3);
     for (int device = 2; device <= 4; ++device) Tap("DeviceUpgrade/Buy");
