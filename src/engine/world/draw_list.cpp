@@ -1,6 +1,7 @@
 #include "engine/world/draw_list.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/world/camera.h"
 
@@ -24,6 +25,29 @@ bool DrawList::InView(const Bounds& bounds, const Mat4& matrix) const {
     const Bounds clip = bounds.Transformed(_viewProjection * matrix);
     const Area seen = Area{Vec2(clip.Min), Vec2(clip.Max)}.Overlap({Vec2(-1), Vec2(1)});
     return !seen.Empty() && !(_covered.Contains(seen.Min) && _covered.Contains(seen.Max));
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+    // FNV-1a over the bytes of everything that decides a pixel.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](const auto& value) {
+        for (const std::byte byte : std::as_bytes(std::span(&value, 1)))
+            hash = (hash ^ std::to_integer<std::uint64_t>(byte)) * 1099511628211ull;
+    };
+    add(_viewProjection);
+    for (const auto* calls : {&Solid, &Translucent}) {
+        add(calls->size());
+        for (const DrawCall& call : *calls) {
+            add(call.Triangles);
+            add(call.FirstIndex);
+            add(call.IndexCount);
+            add(call.Matrix);
+        }
+    }
+    add(Billboards.Vertices.size());
+    for (const MeshVertex& vertex : Billboards.Vertices) add(vertex);
+    for (const std::uint32_t index : Billboards.Indices) add(index);
+    return hash;
 }
 
 float DrawList::PixelsPerUnit(const Mat4& matrix) const {

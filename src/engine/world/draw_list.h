@@ -36,6 +36,9 @@ public:
     /// How many pixels one unit of the matrix's space covers.
     float PixelsPerUnit(const Mat4& matrix) const;
 
+    /// Equal for two lists that draw the same picture, and almost surely different otherwise.
+    std::uint64_t Fingerprint() const;
+
     const Mat4& ViewProjection() const { return _viewProjection; }
     const Vec3& Right() const { return _right; }
     const Vec3& Up() const { return _up; }

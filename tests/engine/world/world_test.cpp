@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "engine/canvas/picture.h"
 #include "engine/graphics/render_target.h"
 #include "engine/particles/particles.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
+#include "engine/world/preview_surfaces.h"
 #include "engine/world/render_texture.h"
 #include "engine/world/world_renderer.h"
 #include "support/engine/world_stage.h"
@@ -152,6 +154,40 @@ TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
     card.Find("View")->SetActive(false);
     Draw();
     EXPECT_EQ(Draw().DrawCalls, 0u) << "nobody looks at it";
+}
+
+TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesTheSurfaceOfAClosedOne) {
+    const auto& world = Services.Resolve<World>();
+    const auto open = [&](const char* color) {
+        SceneObject& card = Show(Format(R"({{"Canvas": {{}}, "/View": {{"Picture": {{"fit": "stretch"}}}},
+            "/Camera": {{"turn": [30, 45, 0], "Camera": {{"subject": "Target"}}}},
+            "/Target": {{"layer": "UiPreview", "Model": {{"shapes": [{{"box": 1, "color": "{0}"}}]}}}}}})",
+                                        color));
+        const auto texture = std::make_shared<RenderTexture>(glm::ivec2(64), world.Surfaces());
+        card.Find("Camera")->Require<Camera>().SetTarget(texture);
+        card.Find("View")->Require<Picture>().SetTexture(texture);
+        return &card;
+    };
+
+    SceneObject* card = open("#00f");
+    EXPECT_GT(Draw().DrawCalls, 0u);
+    EXPECT_GT(Pixel({270, 480}).b, 200);
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "nothing changed";
+    EXPECT_GT(Pixel({270, 480}).b, 200) << "and the picture stays";
+
+    card->Find("Target")->SetRotation(glm::angleAxis(glm::radians(30.f), WorldUp));
+    EXPECT_GT(Draw().DrawCalls, 0u) << "the subject turned";
+    EXPECT_EQ(Draw().DrawCalls, 0u);
+
+    const auto surfaces = world.Surfaces().lock();
+    card->Destroy();
+    Draw();
+    EXPECT_EQ(surfaces->KeptCount(), 1u) << "a closed preview gives its surface back";
+    card = open("#f00");
+    EXPECT_GT(Draw().DrawCalls, 0u);
+    EXPECT_EQ(surfaces->KeptCount(), 0u) << "and the next one takes it";
+    EXPECT_GT(Pixel({270, 480}).r, 200) << "showing its own subject at once";
+    EXPECT_LT(Pixel({270, 480}).b, 50);
 }
 
 TEST_F(WorldPictureTest, ParticlesShowInTheWorldAndOnACanvas) {
