@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace wardwell {
 
+class BakingThread;
 class DrawList;
 
 /// Where a piece of a model is in the world.
@@ -22,7 +24,10 @@ struct PiecePlace {
 /// from afar is cheap and a close-up is smooth.
 class ModelAsset {
 public:
-    explicit ModelAsset(ModelShapes shapes);
+    /// Once a model has been drawn at one level, it bakes the others on `baker`, and the nearest level that it has
+    /// stands in meanwhile: a zoom would otherwise wait for hundreds of bakes at once. Without one, it bakes each level
+    /// when it is first seen.
+    explicit ModelAsset(ModelShapes shapes, BakingThread* baker = nullptr);
 
     const ModelShapes& Shapes() const { return _shapes; }
     /// Holds the model with its shadows, in any pose within reason.
@@ -40,19 +45,34 @@ private:
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
     };
+    /// A bake before it goes to the graphics device, which only the drawing thread may do.
+    struct Tessellated {
+        Mesh Triangles;
+        std::vector<Batch> Batches;
+    };
     struct Baked {
         VertexArray Triangles;
         std::vector<Batch> Batches;
     };
+    struct Level {
+        std::optional<Baked> Ready;
+        std::future<Tessellated> Coming;
+    };
 
     static constexpr int DetailLevels = 10;
 
-    Baked Bake(float pixelsPerUnit) const;
+    /// The level to draw when `wanted` is: that one if it is baked, or else the nearest that is.
+    const Baked& LevelToDraw(std::size_t wanted) const;
+    /// May run on any thread.
+    Tessellated Bake(float pixelsPerUnit) const;
+    static Baked Upload(Tessellated tessellated);
 
     ModelShapes _shapes;
+    BakingThread* _baker;
     Bounds _reach;
     bool _isLarge = false;
-    mutable std::array<std::optional<Baked>, DetailLevels> _levels;
+    float _coarsestScale;
+    mutable std::array<Level, DetailLevels> _levels;
 };
 
 } // namespace wardwell

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "engine/canvas/picture.h"
 #include "engine/graphics/render_target.h"
+#include "engine/models/model_library.h"
 #include "engine/particles/particles.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
@@ -102,6 +103,8 @@ TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
     camera.SetSize(2);
     const std::size_t closeUp = Draw().Triangles;
     camera.SetSize(30);
+    EXPECT_EQ(Draw().Triangles, closeUp) << "the level it has stands in while the new one is baked aside";
+    Services.Resolve<ModelLibrary>().FinishBaking();
     EXPECT_LT(Draw().Triangles, std::min<std::size_t>(300, closeUp / 5));
 
     figure.SetPosition({40, 0, -40});
