@@ -13,11 +13,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A new game at 540 x 960, whose models have been baked only for the view that it starts with.
+/// A game at 540 x 960 that has only been seen in the view that it starts with.
 class FreshVillage : public TestGame {
 public:
     FreshVillage() : TestGame({.Graphics = true}) {
+        // Past the first patients, whose own first pictures would cost as much as a zoom.
         Launch().SkipDialogs();
+        Play(std::chrono::seconds(20));
         for (int frame = 0; frame < 30; ++frame) DrawnFrame();
     }
 

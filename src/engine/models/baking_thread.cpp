@@ -1,5 +1,7 @@
 #include "engine/models/baking_thread.h"
 
+#include <SDL.h>
+
 namespace wardwell {
 
 BakingThread::~BakingThread() {
@@ -28,6 +30,8 @@ void BakingThread::Finish() {
 }
 
 void BakingThread::Run(const std::stop_token& stop) {
+    // Drawing needs the cores more, and a bake may well take a few frames.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
         auto work = std::move(_queue.front());
