@@ -31,26 +31,72 @@ float CoarsestScaleOf(const ModelShapes& model) {
     return CoarsestPixelsPerUnit * std::pow(DetailStep, stagger);
 }
 
+/// The opaque shapes that are solid about their centres, with the radius of the ball there that each holds whole.
+std::vector<std::pair<std::size_t, float>> SolidsOf(const ModelShapes& model) {
+    // Rounded and tapered edges eat a little into the ball.
+    constexpr float Safety = 0.9f;
+    std::vector<std::pair<std::size_t, float>> solids;
+    for (std::size_t index = 0; index < model.Shapes.size(); ++index) {
+        const Shape& shape = model.Shapes[index];
+        const bool solid = shape.Kind == Shape::Form::Box || shape.Kind == Shape::Form::Ball ||
+                           shape.Kind == Shape::Form::Dome || shape.Kind == Shape::Form::Cylinder ||
+                           shape.Kind == Shape::Form::Capsule;
+        if (!solid || shape.Paint.A < 1) continue;
+        const Vec3 half = shape.LocalBounds().Size() / 2.f;
+        solids.emplace_back(index, std::min({half.x, half.y, half.z}) * std::min(shape.Taper, 1.f) * Safety);
+    }
+    return solids;
+}
+
 } // namespace
 
 ModelAsset::ModelAsset(ModelShapes shapes, BakingThread* baker)
-    : _shapes(std::move(shapes)), _baker(baker), _coarsestScale(CoarsestScaleOf(_shapes)) {
+    : _shapes(std::move(shapes)), _baker(baker), _coarsestScale(CoarsestScaleOf(_shapes)), _solids(SolidsOf(_shapes)) {
     for (const Shape& shape : _shapes.Shapes) _reach.Add(ReachOf(shape));
     if (_reach.IsEmpty()) return;
     _isLarge = std::max(_reach.Size().x, _reach.Size().z) > BatchCellSize;
     if (_shapes.Pieces.size() > 1) _reach = {_reach.Min - 1.f, _reach.Max + 1.f};
 }
 
-void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places) const {
+void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places, int coarser) const {
     const float wanted = std::max(list.PixelsPerUnit(places.front().Matrix) / _coarsestScale, 1.f);
     const float level = std::fmin(std::round(std::log(wanted) / std::log(DetailStep)), DetailLevels - 1.f);
-    const Baked& baked = LevelToDraw(static_cast<std::size_t>(level));
+    const auto levelOf = [&](int below) {
+        return static_cast<std::size_t>(std::max(level - static_cast<float>(below), 0.f));
+    };
+    // A coarser shadow would have a wider soft edge, which shows; coarser solids do not.
+    for (const bool translucent : {false, true}) {
+        const Baked& baked = LevelToDraw(levelOf(translucent ? 0 : coarser));
+        for (const Batch& batch : baked.Batches) {
+            const PiecePlace& place = places[batch.Piece < places.size() ? batch.Piece : 0];
+            if (batch.Translucent != translucent || !place.Shown ||
+                (_isLarge && !list.InView(batch.Reach, place.Matrix)))
+                continue;
+            (translucent ? list.Translucent : list.Solid)
+                .push_back({&baked.Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix});
+        }
+    }
+}
 
-    for (const Batch& batch : baked.Batches) {
-        const PiecePlace& place = places[batch.Piece < places.size() ? batch.Piece : 0];
-        if (!place.Shown || (_isLarge && !list.InView(batch.Reach, place.Matrix))) continue;
-        (batch.Translucent ? list.Translucent : list.Solid)
-            .push_back({&baked.Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix});
+Bounds ModelAsset::Extent(std::span<const PiecePlace> places, bool shadows) const {
+    Bounds extent;
+    for (const Shape& shape : _shapes.Shapes) {
+        const PiecePlace& place = places[shape.Piece < places.size() ? shape.Piece : 0];
+        if (place.Shown && (shadows || shape.Kind != Shape::Form::Shadow))
+            extent.Add(ReachOf(shape).Transformed(place.Matrix));
+    }
+    return extent;
+}
+
+void ModelAsset::SolidBalls(std::span<const PiecePlace> places, std::vector<SolidBall>& balls) const {
+    for (const auto& [index, radius] : _solids) {
+        const Shape& shape = _shapes.Shapes[index];
+        const PiecePlace& place = places[shape.Piece < places.size() ? shape.Piece : 0];
+        if (!place.Shown) continue;
+        const Mat4 matrix = place.Matrix * shape.Matrix;
+        const float scale =
+            std::min({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+        balls.push_back({Vec3(matrix * Vec4(shape.LocalBounds().Center(), 1)), radius * scale});
     }
 }
 

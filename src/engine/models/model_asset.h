@@ -20,6 +20,11 @@ struct PiecePlace {
     bool Shown = true;
 };
 
+struct SolidBall {
+    Vec3 Center{0};
+    float Radius = 0;
+};
+
 /// A model that any number of objects draw. It is baked anew for each scale at which it is seen, so that a crowd seen
 /// from afar is cheap and a close-up is smooth.
 class ModelAsset {
@@ -33,8 +38,13 @@ public:
     /// Holds the model with its shadows, in any pose within reason.
     const Bounds& Reach() const { return _reach; }
 
-    /// `places` has one entry for each piece, or only the first for a model at rest.
-    void Draw(DrawList& list, std::span<const PiecePlace> places) const;
+    /// `places` has one entry for each piece, or only the first for a model at rest. `coarser` draws it that many
+    /// levels of detail below what its size on the screen asks for.
+    void Draw(DrawList& list, std::span<const PiecePlace> places, int coarser = 0) const;
+    /// In the world, with `places` for every piece: the bounds of all that it shows, with or without its shadows.
+    Bounds Extent(std::span<const PiecePlace> places, bool shadows) const;
+    /// Adds balls in the world, each wholly inside one of its solid shapes, which together stand for what it hides.
+    void SolidBalls(std::span<const PiecePlace> places, std::vector<SolidBall>& balls) const;
 
 private:
     /// The triangles of one piece that lie close together and are drawn alike.
@@ -72,6 +82,8 @@ private:
     Bounds _reach;
     bool _isLarge = false;
     float _coarsestScale;
+    /// Its opaque shapes, each with the radius of a ball about its centre that it holds whole.
+    std::vector<std::pair<std::size_t, float>> _solids;
     mutable std::array<Level, DetailLevels> _levels;
 };
 

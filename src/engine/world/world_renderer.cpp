@@ -118,6 +118,7 @@ void WorldRenderer::Gather(const Camera& camera, const Area& covered) {
     _list.Begin(camera, covered);
     for (Drawable* drawable : _world.Drawables())
         if (camera.Sees(drawable->Object())) _scene.Guard([&] { drawable->Draw(_list); });
+    _list.DrawFigures();
 }
 
 void WorldRenderer::DrawGathered(bool clearDepth) {

@@ -193,6 +193,43 @@ TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesT
     EXPECT_LT(Pixel({270, 480}).b, 50);
 }
 
+TEST_F(WorldPictureTest, FiguresThatOthersMostlyHideAreDrawnCoarserAndThoseWhollyHiddenNotAtAll) {
+    // Posed models are figures of a crowd; without an animator the same models are drawn each in full.
+    constexpr auto Posed = R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": "Figure"})";
+    constexpr auto Unposed = R"({"Model": "Figure"})";
+    const auto queue = [&](const char* figure) {
+        std::vector<SceneObject*> line;
+        for (int place = 0; place < 25; ++place) {
+            line.push_back(&Show(figure));
+            line.back()->SetPosition(Vec3(place % 5, 0, place / 5) * 0.4f);
+        }
+        Draw();
+        Services.Resolve<ModelLibrary>().FinishBaking();
+        const WorldDrawCounts counts = Draw();
+        for (SceneObject* member : line) member->Destroy();
+        return std::pair(counts, picture);
+    };
+    const auto [crowd, seen] = queue(Posed);
+    const auto [each, reference] = queue(Unposed);
+    EXPECT_LT(crowd.Triangles, each.Triangles * 9 / 10);
+    int differing = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(seen.At(x, y)[channel] - reference.At(x, y)[channel]) > 40) {
+                    ++differing;
+                    break;
+                }
+    EXPECT_LT(differing, 540 * 960 / 1000) << "the picture stays as it was";
+
+    const Vec3 middle(0, 0.7f, 0);
+    Show(R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": {"shapes": [{"ball": 5, "color": "#888"}]}})")
+        .SetPosition(middle - camera.Forward() * 4.f);
+    const std::size_t wall = Draw().DrawCalls;
+    Show(Posed);
+    EXPECT_EQ(Draw().DrawCalls, wall) << "a figure wholly behind the ball is not drawn";
+}
+
 TEST_F(WorldPictureTest, ParticlesShowInTheWorldAndOnACanvas) {
     const char* const cases[] = {
         R"({"Particles": {"shape": "star", "color": "#f00", "size": 2, "grow": 1, "speed": 0, "burst": 1}})",
