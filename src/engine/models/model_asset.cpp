@@ -64,7 +64,7 @@ void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places, int co
     const auto levelOf = [&](int below) {
         return static_cast<std::size_t>(std::max(level - static_cast<float>(below), 0.f));
     };
-    // A coarser shadow would have a wider soft edge, which shows; coarser solids do not.
+    // What hides a figure is measured on its solids; its shadow and glass reach further out, and keep their level.
     for (const bool translucent : {false, true}) {
         const Baked& baked = LevelToDraw(levelOf(translucent ? 0 : coarser));
         for (const Batch& batch : baked.Batches) {
