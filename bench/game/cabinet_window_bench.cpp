@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "commands/actions/command_handler.h"
 #include "config/i_config_manager.h"
 #include "config/scripts/script_configs.h"
+#include "engine/graphics/render_target.h"
+#include "engine/runtime/engine.h"
 #include "model/game/game_entity.h"
 #include "model/notifications/notification_interfaces.h"
 #include "model/rooms/cabinet_entity.h"
@@ -19,7 +24,7 @@ namespace {
 /// The city with all six departments, so the window has all its pages, and money for every upgrade.
 class RichCity : public TestGame {
 public:
-    RichCity() {
+    explicit RichCity(bool graphics = false) : TestGame({.Graphics = graphics}) {
         Launch().SkipDialogs();
         const auto& configs = Get<IConfigManager>();
         Get<IProcessor>().Execute(&configs.BonusTable().At("move_to_city"));
@@ -42,6 +47,15 @@ public:
         Get<UIWindowsManager>().ShowWindowCabinet(Checkup());
         Frames();
     }
+
+    /// In seconds, until the picture is done.
+    double DrawnFrame() {
+        const auto start = std::chrono::steady_clock::now();
+        Frames();
+        GetEngine().Draw();
+        ReadPixels({1, 1});
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 };
 
 /// The target is 16 ms after the first time.
@@ -57,6 +71,28 @@ void OpeningTheCabinetWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(OpeningTheCabinetWindow)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The slowest of the frames that show the window again, while it eases in and its preview appears; and, for
+/// comparison, a frame with the window open.
+void ReopeningTheCabinetWindow(benchmark::State& state) {
+    RichCity city(true);
+    const auto openAndShow = [&] {
+        city.Get<UIWindowsManager>().ShowWindowCabinet(city.Checkup());
+        double worst = 0;
+        for (int frame = 0; frame < 30; ++frame) worst = std::max(worst, city.DrawnFrame());
+        return worst;
+    };
+    openAndShow();
+    double open = 0;
+    for (auto _ : state) {
+        city.Get<UIWindowsManager>().CloseAllWindows();
+        for (int frame = 0; frame < 30; ++frame) city.DrawnFrame();
+        state.SetIterationTime(openAndShow());
+        open += city.DrawnFrame();
+    }
+    state.counters["open_ms"] = open * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(ReopeningTheCabinetWindow)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 /// With the window open, through two tier-ups. The target is 2 ms.
 void AnUpgradeWithItsSave(benchmark::State& state) {

@@ -32,6 +32,10 @@ public:
 
     /// Whether an OpenGL ES 3 context is current. Its framebuffer 0 has depth, stencil and, if offered, multisampling.
     virtual bool HasGraphics() const = 0;
+    /// The refreshes a second of the screen that shows it, or 0 when unknown.
+    virtual int RefreshRate() const = 0;
+    /// Makes `Present` wait for that many refreshes, or for none. False when the driver cannot.
+    virtual bool SetSwapInterval(int refreshes) = 0;
     virtual void Present() = 0;
     /// Writes what was drawn since the last `Present` as a PNG.
     virtual void SaveScreenshot(const std::filesystem::path& file) = 0;

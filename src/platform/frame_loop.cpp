@@ -57,6 +57,7 @@ void FrameLoop::Step() {
 }
 
 void FrameLoop::RunSimulated() {
+    _platform.Display().SetSwapInterval(0);
     for (std::int64_t frame = 0; frame < *_platform.Options().Frames && !_platform.App().IsQuitRequested(); ++frame) {
         Step();
         Show();
@@ -64,17 +65,30 @@ void FrameLoop::RunSimulated() {
 }
 
 void FrameLoop::RunInRealTime() {
+    int refreshRate = _platform.Display().RefreshRate();
+    FramePacing pacing = Pace(refreshRate, true);
+    SwapWatch watch(pacing, refreshRate);
     auto previousStart = SteadyClock::now() - FrameTime;
     auto deadline = SteadyClock::now();
     for (_platform.Pump(); !_platform.App().IsQuitRequested(); _platform.Pump()) {
         const auto start = SteadyClock::now();
-        const auto delta = std::chrono::duration<float>(start - std::exchange(previousStart, start)).count();
+        const auto sincePrevious = start - std::exchange(previousStart, start);
         if (_platform.App().IsPaused()) {
             std::this_thread::sleep_for(BackgroundNap);
             continue;
         }
-        Update(std::min(delta, LongestFrameSeconds));
+        // The window may have moved to a screen of another rate, which is tried afresh, or its swaps may not wait
+        // after all, and then the timer takes over.
+        const int rate = _platform.Display().RefreshRate();
+        const bool moved = rate != refreshRate;
+        if (moved || !watch.Observe(sincePrevious)) {
+            refreshRate = rate;
+            pacing = Pace(refreshRate, moved);
+            watch = SwapWatch(pacing, refreshRate);
+        }
+        Update(std::min(std::chrono::duration<float>(sincePrevious).count(), LongestFrameSeconds));
         Show();
+        if (!pacing.Timed) continue;
         // A late frame is not made up for.
         deadline = std::max(deadline + FrameTime, SteadyClock::now());
         std::this_thread::sleep_until(deadline);
@@ -88,11 +102,20 @@ void FrameLoop::Update(float deltaSeconds) {
 }
 
 void FrameLoop::Show() {
-    if (_platform.Options().Headless) return;
+    if (_platform.Options().Headless || _platform.App().IsPaused()) return;
     const auto start = SteadyClock::now();
     _target.Draw();
     _platform.RecordFrameTime(_updateTime + (SteadyClock::now() - start));
     _platform.Display().Present();
+}
+
+FramePacing FrameLoop::Pace(int refreshRate, bool swapsBlock) {
+    auto& display = _platform.Display();
+    const FramePacing pacing = PaceFrames(refreshRate, swapsBlock);
+    if (display.SetSwapInterval(pacing.SwapInterval) || pacing.Timed) return pacing;
+    const FramePacing timed = PaceFrames(refreshRate, false);
+    display.SetSwapInterval(timed.SwapInterval);
+    return timed;
 }
 
 } // namespace wardwell

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/frame_pacing.h"
+
 namespace wardwell {
 
 class Platform;
@@ -22,7 +24,7 @@ public:
 class FrameLoop {
 public:
     /// Rounded up, so that 60 frames are never short of a second.
-    static constexpr std::chrono::nanoseconds FrameTime{16'666'667};
+    static constexpr std::chrono::nanoseconds FrameTime{(1'000'000'000 + FramesPerSecond - 1) / FramesPerSecond};
 
     FrameLoop(Platform& platform, IFrameTarget& target) : _platform(platform), _target(target) {}
 
@@ -36,6 +38,8 @@ private:
     void RunInRealTime();
     void Update(float deltaSeconds);
     void Show();
+    /// Sets the display's swaps to what they can hold, and returns how the loop keeps its rate.
+    FramePacing Pace(int refreshRate, bool swapsBlock);
 
     Platform& _platform;
     IFrameTarget& _target;

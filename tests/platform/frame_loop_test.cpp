@@ -146,5 +146,31 @@ TEST_F(Loop, TheWindowReportsTheMouseAsAFingerAndMinimisingAsTheBackground) {
     EXPECT_EQ(Frames, 0);
 }
 
+TEST_F(Loop, AHiddenOrMinimisedWindowIsTheBackgroundAndDrawsNothing) {
+    // Once named, the driver that shows nothing opens a window like any other.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Options.Headless = false;
+    Options.Size = {64, 64};
+    Options.Frames = 3;
+    using Events = std::vector<SDL_WindowEventID>;
+    const std::vector<std::pair<Events, int>> cases{{{}, 3},
+                                                    {{SDL_WINDOWEVENT_HIDDEN}, 0},
+                                                    {{SDL_WINDOWEVENT_MINIMIZED}, 0},
+                                                    {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, 3},
+                                                    {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, 3}};
+    for (const auto& [events, frames] : cases) {
+        Frames = Draws = 0;
+        Platform platform(Options);
+        for (const auto id : events) {
+            SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}};
+            SDL_PushEvent(&event);
+        }
+        EXPECT_EQ(FrameLoop(platform, *this).Run(), ExitClean);
+        EXPECT_EQ(Frames, frames) << events.size();
+        EXPECT_EQ(Draws, frames) << events.size();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 } // namespace
 } // namespace wardwell

@@ -12,7 +12,7 @@ ModelLibrary::~ModelLibrary() = default;
 const ModelAsset& ModelLibrary::Load(const Json& description) {
     std::string key = WriteJson(description);
     if (const auto* known = _assets.Find(key)) return **known;
-    return *_assets.Add(std::move(key), std::make_unique<ModelAsset>(ReadModel(description, _files)));
+    return *_assets.Add(std::move(key), std::make_unique<ModelAsset>(ReadModel(description, _files), &_baker));
 }
 
 } // namespace wardwell

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/models/baking_thread.h"
 #include "engine/templates/content_files.h"
 
 namespace wardwell {
@@ -15,10 +16,14 @@ public:
     ~ModelLibrary();
 
     const ModelAsset& Load(const Json& description);
+    /// Waits for the levels that are being baked aside, so that the next picture shows each model at its own.
+    void FinishBaking() { _baker.Finish(); }
 
 private:
     ContentFiles _files;
     OrderedMap<std::string, std::unique_ptr<ModelAsset>> _assets;
+    /// Stops before the assets that it bakes for go.
+    BakingThread _baker;
 };
 
 } // namespace wardwell

@@ -1,7 +1,10 @@
 #include "engine/models/model_renderer.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/models/model_library.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/template_fields.h"
 #include "engine/world/draw_list.h"
 
@@ -19,7 +22,22 @@ void ModelRenderer::BindAnimator() {
 }
 
 void ModelRenderer::Draw(DrawList& list) {
-    if (list.InView(Asset().Reach(), Object().WorldMatrix())) Asset().Draw(list, PlacePieces());
+    if (!list.InView(Asset().Reach(), Object().WorldMatrix())) return;
+    const auto& places = PlacePieces();
+    if (!_animator) return Asset().Draw(list, places);
+    const Bounds solids = Asset().Extent(places, false);
+    list.Figures.Add(*this, list.OnScreen(Asset().Extent(places, true)), list.OnScreen(solids),
+                     list.Depth(solids.Center()));
+    // The square inside a ball's outline on the screen.
+    const float pixelsPerUnit = list.PixelsPerUnit(Mat4(1)) * std::sqrt(2.f);
+    _balls.clear();
+    Asset().SolidBalls(places, _balls);
+    for (const SolidBall& ball : _balls)
+        list.Figures.AddCore(Area::Around(list.ToScreen(ball.Center), Vec2(ball.Radius * pixelsPerUnit)));
+}
+
+void ModelRenderer::DrawInCrowd(DrawList& list, int coarser) {
+    Object().GetScene().Guard([&] { Asset().Draw(list, _places, coarser); });
 }
 
 const std::vector<PiecePlace>& ModelRenderer::PlacePieces() {

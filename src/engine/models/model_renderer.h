@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/models/model_asset.h"
+#include "engine/world/crowd.h"
 #include "engine/world/drawable.h"
 
 namespace wardwell {
@@ -11,8 +12,8 @@ namespace wardwell {
 class Animator;
 class ModelLibrary;
 
-/// Shows a model at its object, posed by the nearest animator on or above it.
-class ModelRenderer final : public Drawable {
+/// Shows a model at its object, posed by the nearest animator on or above it. A posed model is a figure of the crowd.
+class ModelRenderer final : public Drawable, private ICrowdMember {
 public:
     ModelRenderer(World& world, ModelLibrary& library) : Drawable(world), _library(library) {}
 
@@ -28,6 +29,7 @@ private:
     void Awake() override { BindAnimator(); }
     void OnParentChanged() override { BindAnimator(); }
     void BindAnimator();
+    void DrawInCrowd(DrawList& list, int coarser) override;
 
     ModelLibrary& _library;
     const ModelAsset* _asset = nullptr;
@@ -35,6 +37,7 @@ private:
     /// For each piece, the animator's target of that name.
     std::vector<std::optional<std::size_t>> _targets;
     std::vector<PiecePlace> _places;
+    std::vector<SolidBall> _balls;
 };
 
 } // namespace wardwell

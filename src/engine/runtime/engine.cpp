@@ -56,10 +56,11 @@ void Engine::Update(float deltaSeconds) {
 }
 
 void Engine::Draw() {
-    // The interface is gathered before the world is drawn, to spare the world what a window hides.
+    // The interface is gathered before the world is drawn, to spare the world what a window hides, and to tell which
+    // previews are looked at.
     Area covered;
-    _worldRenderer.DrawPreviews();
     _scene.Guard([&] { covered = _canvases.Paint(); });
+    _worldRenderer.DrawPreviews();
     _worldRenderer.DrawScreen(covered);
     _scene.Guard([this] { _canvases.Draw(); });
 }

@@ -1,6 +1,7 @@
 #include "engine/world/draw_list.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/world/camera.h"
 
@@ -10,10 +11,12 @@ void DrawList::Begin(const Camera& camera, const Area& covered) {
     Solid.clear();
     Translucent.clear();
     Billboards.Clear();
+    Figures.Clear();
 
     const Mat4& place = camera.Object().WorldMatrix();
     _viewProjection = camera.ViewProjection();
-    const Vec2 half = Vec2(camera.ViewportSize()) / 2.f;
+    _viewport = camera.ViewportSize();
+    const Vec2 half = _viewport / 2.f;
     _covered = {covered.Min / half - 1.f, covered.Max / half - 1.f};
     _right = glm::normalize(Vec3(place[0]));
     _up = glm::normalize(Vec3(place[1]));
@@ -24,6 +27,45 @@ bool DrawList::InView(const Bounds& bounds, const Mat4& matrix) const {
     const Bounds clip = bounds.Transformed(_viewProjection * matrix);
     const Area seen = Area{Vec2(clip.Min), Vec2(clip.Max)}.Overlap({Vec2(-1), Vec2(1)});
     return !seen.Empty() && !(_covered.Contains(seen.Min) && _covered.Contains(seen.Max));
+}
+
+Area DrawList::OnScreen(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return {};
+    const Bounds clip = bounds.Transformed(_viewProjection);
+    return {(Vec2(clip.Min) + 1.f) * _viewport / 2.f, (Vec2(clip.Max) + 1.f) * _viewport / 2.f};
+}
+
+Vec2 DrawList::ToScreen(const Vec3& point) const {
+    const Vec4 clip = _viewProjection * Vec4(point, 1);
+    return (Vec2(clip) / clip.w + 1.f) * _viewport / 2.f;
+}
+
+float DrawList::Depth(const Vec3& point) const {
+    const Vec4 clip = _viewProjection * Vec4(point, 1);
+    return clip.z / clip.w;
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+    // FNV-1a over the bytes of everything that decides a pixel.
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](const auto& value) {
+        for (const std::byte byte : std::as_bytes(std::span(&value, 1)))
+            hash = (hash ^ std::to_integer<std::uint64_t>(byte)) * 1099511628211ull;
+    };
+    add(_viewProjection);
+    for (const auto* calls : {&Solid, &Translucent}) {
+        add(calls->size());
+        for (const DrawCall& call : *calls) {
+            add(call.Triangles);
+            add(call.FirstIndex);
+            add(call.IndexCount);
+            add(call.Matrix);
+        }
+    }
+    add(Billboards.Vertices.size());
+    for (const MeshVertex& vertex : Billboards.Vertices) add(vertex);
+    for (const std::uint32_t index : Billboards.Indices) add(index);
+    return hash;
 }
 
 float DrawList::PixelsPerUnit(const Mat4& matrix) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/painting/area.h"
+#include "engine/world/crowd.h"
 #include "engine/world/mesh.h"
 
 namespace wardwell {
@@ -26,6 +27,8 @@ public:
     std::vector<DrawCall> Translucent;
     /// Flat shapes in world space that face the camera, drawn last and in one go.
     Mesh Billboards;
+    /// Posed figures, which go into the lists above once all are known.
+    Crowd Figures;
 
     /// Empties the list, keeping its memory. The `covered` pixels count as out of view.
     void Begin(const Camera& camera, const Area& covered = {});
@@ -35,6 +38,16 @@ public:
     bool InView(const Bounds& bounds, const Mat4& matrix) const;
     /// How many pixels one unit of the matrix's space covers.
     float PixelsPerUnit(const Mat4& matrix) const;
+    /// The pixels that a box in the world covers, from the bottom left corner.
+    Area OnScreen(const Bounds& bounds) const;
+    Vec2 ToScreen(const Vec3& point) const;
+    /// Of a point in the world: smaller is nearer.
+    float Depth(const Vec3& point) const;
+    /// Sends the figures to the lists, each at the detail that it needs.
+    void DrawFigures() { Figures.Draw(*this, _viewport); }
+
+    /// Equal for two lists that draw the same picture, and almost surely different otherwise.
+    std::uint64_t Fingerprint() const;
 
     const Mat4& ViewProjection() const { return _viewProjection; }
     const Vec3& Right() const { return _right; }
@@ -42,6 +55,7 @@ public:
 
 private:
     Mat4 _viewProjection{1};
+    Vec2 _viewport{1};
     /// In clip space.
     Area _covered;
     Vec3 _right{1, 0, 0};

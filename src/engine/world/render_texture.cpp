@@ -3,22 +3,30 @@
 #include <utility>
 
 #include "engine/graphics/render_target.h"
+#include "engine/world/preview_surfaces.h"
 
 namespace wardwell {
 
-RenderTexture::RenderTexture(glm::ivec2 size) : _size(size) {}
+RenderTexture::RenderTexture(glm::ivec2 size, std::weak_ptr<PreviewSurfaces> surfaces)
+    : _size(size), _surfaces(std::move(surfaces)) {}
 
-RenderTexture::~RenderTexture() = default;
-
-const Texture* RenderTexture::Sample() {
-    _requested = true;
-    return _target ? &_target->Picture() : nullptr;
+RenderTexture::~RenderTexture() {
+    if (const auto surfaces = _surfaces.lock()) surfaces->GiveBack(std::move(_target));
 }
 
-const RenderTarget* RenderTexture::TakeRequest() {
+const Texture* RenderTexture::Sample() {
     constexpr int Samples = 4;
-    if (!std::exchange(_requested, false)) return nullptr;
-    if (!_target) _target = std::make_unique<RenderTarget>(_size, Samples);
+    _requested = true;
+    if (!_target) {
+        const auto surfaces = _surfaces.lock();
+        _target = surfaces ? surfaces->Take(_size) : std::make_unique<RenderTarget>(_size, Samples);
+    }
+    return &_target->Picture();
+}
+
+const RenderTarget* RenderTexture::TakeRequest(std::uint64_t picture) {
+    if (!std::exchange(_requested, false) || _shown == picture) return nullptr;
+    _shown = picture;
     return _target.get();
 }
 

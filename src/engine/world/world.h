@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/world/preview_surfaces.h"
 
 namespace wardwell {
 
@@ -29,6 +31,9 @@ public:
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     const std::vector<Drawable*>& Drawables() const { return _drawables; }
 
+    /// For the textures of previews.
+    std::weak_ptr<PreviewSurfaces> Surfaces() const { return _surfaces; }
+
     void Add(Camera& camera);
     void Add(Drawable& drawable) { _drawables.push_back(&drawable); }
     void Add(BoxCollider& collider) { _colliders.push_back(&collider); }
@@ -41,6 +46,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<Drawable*> _drawables;
     std::vector<BoxCollider*> _colliders;
+    std::shared_ptr<PreviewSurfaces> _surfaces = std::make_shared<PreviewSurfaces>();
 };
 
 } // namespace wardwell

@@ -97,21 +97,31 @@ void WorldRenderer::DrawScreen(const Area& covered) {
 
 void WorldRenderer::DrawPreview(Camera& camera) {
     // A window that is easing in may still have no size at all.
-    if (glm::determinant(camera.Object().WorldMatrix()) == 0) return;
-    const RenderTarget* target = camera.Target()->TakeRequest();
+    if (!camera.Target()->IsRequested() || glm::determinant(camera.Object().WorldMatrix()) == 0) return;
+    if (camera.Subject()) camera.FitTo(*camera.Subject());
+    Gather(camera);
+    const RenderTarget* target = camera.Target()->TakeRequest(_list.Fingerprint());
     if (!target) return;
 
-    if (camera.Subject()) camera.FitTo(*camera.Subject());
     target->Bind();
     ClearSurface({0, 0, 0, 0});
-    DrawView(camera, false);
+    DrawGathered(false);
     target->Resolve();
 }
 
 void WorldRenderer::DrawView(const Camera& camera, bool clearDepth, const Area& covered) {
+    Gather(camera, covered);
+    DrawGathered(clearDepth);
+}
+
+void WorldRenderer::Gather(const Camera& camera, const Area& covered) {
     _list.Begin(camera, covered);
     for (Drawable* drawable : _world.Drawables())
         if (camera.Sees(drawable->Object())) _scene.Guard([&] { drawable->Draw(_list); });
+    _list.DrawFigures();
+}
+
+void WorldRenderer::DrawGathered(bool clearDepth) {
     if (_list.IsEmpty()) return;
 
     _program->Code.Use();

@@ -35,6 +35,9 @@ private:
 
     void DrawPreview(Camera& camera);
     void DrawView(const Camera& camera, bool clearDepth, const Area& covered = {});
+    /// Fills the list with what the camera sees.
+    void Gather(const Camera& camera, const Area& covered = {});
+    void DrawGathered(bool clearDepth);
     void SetLight();
     void Submit(const DrawCall& call);
 

@@ -20,6 +20,8 @@ public:
     SafeAreaInsets SafeArea() const override { return _safeArea; }
     float Dpi() const override { return 0; }
     bool HasGraphics() const override { return false; }
+    int RefreshRate() const override { return 0; }
+    bool SetSwapInterval(int) override { return false; }
     void Present() override {}
     void SaveScreenshot(const std::filesystem::path& file) override;
 

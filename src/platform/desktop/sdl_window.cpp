@@ -56,6 +56,7 @@ void ReadLifecycle(const SDL_Event& event, Application& app) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return app.SetFocused(false);
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             return app.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -81,7 +82,6 @@ SdlWindow::SdlWindow(PixelSize size, Kind kind)
     if (!TryOpen(size))
         throw Error(Format("OpenGL ES 3 is not available ({0}). Use --headless to run without it.", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), std::min(size.Width, 180), std::min(size.Height, 320));
-    SDL_GL_SetSwapInterval(1);
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
 }
@@ -109,6 +109,16 @@ PixelSize SdlWindow::Size() const {
 float SdlWindow::Dpi() const {
     float dpi = 0;
     return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr) == 0 ? dpi : 0;
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int screen = SDL_GetWindowDisplayIndex(_window.get());
+    return screen >= 0 && SDL_GetCurrentDisplayMode(screen, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
+}
+
+bool SdlWindow::SetSwapInterval(int refreshes) {
+    return SDL_GL_SetSwapInterval(refreshes) == 0;
 }
 
 void SdlWindow::Present() {

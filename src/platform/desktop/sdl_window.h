@@ -25,6 +25,8 @@ public:
     SafeAreaInsets SafeArea() const override { return {}; }
     float Dpi() const override;
     bool HasGraphics() const override { return true; }
+    int RefreshRate() const override;
+    bool SetSwapInterval(int refreshes) override;
     void Present() override;
     void SaveScreenshot(const std::filesystem::path& file) override;
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "engine/canvas/picture.h"
 #include "engine/graphics/render_target.h"
+#include "engine/models/model_library.h"
 #include "engine/particles/particles.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
+#include "engine/world/preview_surfaces.h"
 #include "engine/world/render_texture.h"
 #include "engine/world/world_renderer.h"
 #include "support/engine/world_stage.h"
@@ -100,6 +103,8 @@ TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
     camera.SetSize(2);
     const std::size_t closeUp = Draw().Triangles;
     camera.SetSize(30);
+    EXPECT_EQ(Draw().Triangles, closeUp) << "the level it has stands in while the new one is baked aside";
+    Services.Resolve<ModelLibrary>().FinishBaking();
     EXPECT_LT(Draw().Triangles, std::min<std::size_t>(300, closeUp / 5));
 
     figure.SetPosition({40, 0, -40});
@@ -152,6 +157,77 @@ TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
     card.Find("View")->SetActive(false);
     Draw();
     EXPECT_EQ(Draw().DrawCalls, 0u) << "nobody looks at it";
+}
+
+TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesTheSurfaceOfAClosedOne) {
+    const auto& world = Services.Resolve<World>();
+    const auto open = [&](const char* color) {
+        SceneObject& card = Show(Format(R"({{"Canvas": {{}}, "/View": {{"Picture": {{"fit": "stretch"}}}},
+            "/Camera": {{"turn": [30, 45, 0], "Camera": {{"subject": "Target"}}}},
+            "/Target": {{"layer": "UiPreview", "Model": {{"shapes": [{{"box": 1, "color": "{0}"}}]}}}}}})",
+                                        color));
+        const auto texture = std::make_shared<RenderTexture>(glm::ivec2(64), world.Surfaces());
+        card.Find("Camera")->Require<Camera>().SetTarget(texture);
+        card.Find("View")->Require<Picture>().SetTexture(texture);
+        return &card;
+    };
+
+    SceneObject* card = open("#00f");
+    EXPECT_GT(Draw().DrawCalls, 0u);
+    EXPECT_GT(Pixel({270, 480}).b, 200);
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "nothing changed";
+    EXPECT_GT(Pixel({270, 480}).b, 200) << "and the picture stays";
+
+    card->Find("Target")->SetRotation(glm::angleAxis(glm::radians(30.f), WorldUp));
+    EXPECT_GT(Draw().DrawCalls, 0u) << "the subject turned";
+    EXPECT_EQ(Draw().DrawCalls, 0u);
+
+    const auto surfaces = world.Surfaces().lock();
+    card->Destroy();
+    Draw();
+    EXPECT_EQ(surfaces->KeptCount(), 1u) << "a closed preview gives its surface back";
+    card = open("#f00");
+    EXPECT_GT(Draw().DrawCalls, 0u);
+    EXPECT_EQ(surfaces->KeptCount(), 0u) << "and the next one takes it";
+    EXPECT_GT(Pixel({270, 480}).r, 200) << "showing its own subject at once";
+    EXPECT_LT(Pixel({270, 480}).b, 50);
+}
+
+TEST_F(WorldPictureTest, FiguresThatOthersMostlyHideAreDrawnCoarserAndThoseWhollyHiddenNotAtAll) {
+    // Posed models are figures of a crowd; without an animator the same models are drawn each in full.
+    constexpr auto Posed = R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": "Figure"})";
+    constexpr auto Unposed = R"({"Model": "Figure"})";
+    const auto queue = [&](const char* figure) {
+        std::vector<SceneObject*> line;
+        for (int place = 0; place < 25; ++place) {
+            line.push_back(&Show(figure));
+            line.back()->SetPosition(Vec3(place % 5, 0, place / 5) * 0.4f);
+        }
+        Draw();
+        Services.Resolve<ModelLibrary>().FinishBaking();
+        const WorldDrawCounts counts = Draw();
+        for (SceneObject* member : line) member->Destroy();
+        return std::pair(counts, picture);
+    };
+    const auto [crowd, seen] = queue(Posed);
+    const auto [each, reference] = queue(Unposed);
+    EXPECT_LT(crowd.Triangles, each.Triangles * 9 / 10);
+    int differing = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(seen.At(x, y)[channel] - reference.At(x, y)[channel]) > 40) {
+                    ++differing;
+                    break;
+                }
+    EXPECT_LT(differing, 540 * 960 / 1000) << "the picture stays as it was";
+
+    const Vec3 middle(0, 0.7f, 0);
+    Show(R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": {"shapes": [{"ball": 5, "color": "#888"}]}})")
+        .SetPosition(middle - camera.Forward() * 4.f);
+    const std::size_t wall = Draw().DrawCalls;
+    Show(Posed);
+    EXPECT_EQ(Draw().DrawCalls, wall) << "a figure wholly behind the ball is not drawn";
 }
 
 TEST_F(WorldPictureTest, ParticlesShowInTheWorldAndOnACanvas) {

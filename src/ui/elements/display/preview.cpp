@@ -6,6 +6,7 @@
 #include "engine/templates/template_fields.h"
 #include "engine/world/camera.h"
 #include "engine/world/render_texture.h"
+#include "engine/world/world.h"
 
 namespace wardwell {
 
@@ -20,7 +21,8 @@ void UIPreview::Show(const ResourceConfig* resource) {
     if (!resource || resource->PrefabPath.empty()) return;
 
     _instantiator.Instantiate(resource, &stage).SetLayer(Layer::UiPreview, /*includeChildren=*/true);
-    if (!_camera->Target()) _camera->SetTarget(std::make_shared<RenderTexture>(glm::ivec2(_renderTextureSize)));
+    if (!_camera->Target())
+        _camera->SetTarget(std::make_shared<RenderTexture>(glm::ivec2(_renderTextureSize), _world.Surfaces()));
     _image->SetTexture(_camera->Target());
 }
 

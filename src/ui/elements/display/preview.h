@@ -8,11 +8,13 @@ class Camera;
 class ISceneObjectInstantiator;
 class Picture;
 struct ResourceConfig;
+class World;
 
 /// Shows a 3D object inside a window.
 class UIPreview final : public Component {
 public:
-    explicit UIPreview(ISceneObjectInstantiator& instantiator) : _instantiator(instantiator) {}
+    UIPreview(ISceneObjectInstantiator& instantiator, const World& world)
+        : _instantiator(instantiator), _world(world) {}
 
     void Read(FieldReader& read) override;
     /// Replaces what it shows by a copy of the row's template. Without a row or a path it shows nothing.
@@ -20,6 +22,7 @@ public:
 
 private:
     ISceneObjectInstantiator& _instantiator;
+    const World& _world;
     Handle<Picture> _image;
     Handle<Camera> _camera;
     /// In pixels, each way.
