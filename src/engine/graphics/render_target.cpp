@@ -54,6 +54,14 @@ void RenderTarget::Resolve() const {
     if (_sampledFrame) CopyFrame(_sampledFrame, Size(), _frame, Size());
 }
 
+void RenderTarget::Resolve(std::span<const PixelRect> parts) const {
+    if (!_sampledFrame) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampledFrame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frame);
+    for (const auto& [low, high] : parts)
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderTarget::CopyToScreen(glm::ivec2 screenSize) const {
     CopyFrame(_frame, Size(), 0, screenSize);
     BindScreen(screenSize);

@@ -49,7 +49,8 @@ void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places) const 
         const PiecePlace& place = places[batch.Piece < places.size() ? batch.Piece : 0];
         if (!place.Shown || (_isLarge && !list.InView(batch.Reach, place.Matrix))) continue;
         (batch.Translucent ? list.Translucent : list.Solid)
-            .push_back({&baked->Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix});
+            .push_back({&baked->Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix, batch.Extent,
+                        batch.ShadowHeight});
     }
 }
 
@@ -74,6 +75,11 @@ ModelAsset::Baked ModelAsset::Bake(float pixelsPerUnit) const {
         }
         DropBuriedTriangles(mesh, solids);
         batch.IndexCount = static_cast<std::uint32_t>(mesh.Indices.size()) - batch.FirstIndex;
+        for (std::size_t index = batch.FirstIndex; index < mesh.Indices.size(); ++index) {
+            const MeshVertex& vertex = mesh.Vertices[mesh.Indices[index]];
+            batch.Extent.Add(vertex.Position);
+            batch.ShadowHeight = std::max(batch.ShadowHeight, vertex.ShadowHeight);
+        }
         if (batch.IndexCount > 0) baked.Batches.push_back(batch);
     }
     mesh.UploadTo(baked.Triangles);
