@@ -24,8 +24,8 @@ public:
     void Resolve() const;
     /// The same for only those parts, leaving the rest of the texture as it was.
     void Resolve(std::span<const PixelRect> parts) const;
-    /// Copies the resolved picture onto the screen, scaled to `screenSize`, and leaves the screen bound.
-    void CopyToScreen(glm::ivec2 screenSize) const;
+    /// Copies those parts of the resolved picture onto the screen, which is of its size, and leaves the screen bound.
+    void CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const;
 
     const Texture& Picture() const { return _picture; }
     glm::ivec2 Size() const { return _picture.Size(); }

@@ -1,6 +1,7 @@
 #include "engine/world/world_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/graphics/gl.h"
@@ -72,6 +73,24 @@ bool Touches(const Area& pixels, const PixelRect& part) {
            pixels.Min.y < float(part.Max.y);
 }
 
+/// The screen but for the pixels that lie wholly within `covered`, as up to four rectangles.
+std::span<const PixelRect> ShownParts(const Area& covered, glm::ivec2 size, std::array<PixelRect, 4>& parts) {
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::ceil(covered.Min)), glm::ivec2(0), size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::floor(covered.Max)), low, size);
+    if (low.x >= high.x || low.y >= high.y) {
+        parts[0] = {{0, 0}, size};
+        return {parts.data(), 1};
+    }
+    const PixelRect sides[] = {{{0, 0}, {size.x, low.y}},
+                               {{0, high.y}, size},
+                               {{0, low.y}, {low.x, high.y}},
+                               {{high.x, low.y}, {size.x, high.y}}};
+    std::size_t count = 0;
+    for (const PixelRect& side : sides)
+        if (side.Min.x < side.Max.x && side.Min.y < side.Max.y) parts[count++] = side;
+    return {parts.data(), count};
+}
+
 } // namespace
 
 struct WorldRenderer::Program {
@@ -131,7 +150,8 @@ void WorldRenderer::DrawScreen(const Area& covered) {
         const Color background = main ? main->Background() : Color{};
         glEnable(GL_SCISSOR_TEST);
         glClearColor(background.R, background.G, background.B, background.A);
-        // The driver may let a part's drawing stray into the row below it, so that row is cleared afterwards.
+        // The driver may let a part's drawing stray into the row below it, which the part there then clears, as the
+        // parts come from the top down.
         for (const PixelRect& part : parts) {
             ClipTo(part);
             glDepthMask(GL_TRUE);
@@ -144,7 +164,9 @@ void WorldRenderer::DrawScreen(const Area& covered) {
         glDisable(GL_SCISSOR_TEST);
         surface->Resolve(parts);
     }
-    surface->CopyToScreen(size);
+    // What a window hides is not even copied.
+    std::array<PixelRect, 4> shown;
+    surface->CopyToScreen(size, ShownParts(covered, size, shown));
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {

@@ -60,6 +60,7 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
         if (frame == 45) walkers[0]->Object().SetActive(false);
         if (frame == 47) walkers[0]->Object().SetActive(true);
         if (frame == 50) camera.SetSize(5);
+        if (frame >= 55 && frame < 60) hidden = {{0, 0}, Vec2(ScreenSize)};
         for (std::size_t index = 0; index < walkers.size(); index += 2)
             walkers[index]->Object().SetPosition(walkers[index]->Object().Position() + Vec3(0.03f, 0, 0.02f));
         stage.Screen.Frames();
@@ -76,9 +77,9 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
     EXPECT_EQ(scene.EscapedErrors(), 0);
     EXPECT_EQ(redrawn[25], 1) << "a camera move";
     EXPECT_EQ(redrawn[50], 1) << "a zoom";
+    EXPECT_EQ(redrawn[57], 0) << "behind a window over the whole screen";
     std::ranges::sort(redrawn);
     EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
-    EXPECT_GT(redrawn.front(), 0) << "something moves in every frame";
 }
 
 } // namespace
