@@ -16,8 +16,8 @@ void ScreenTiles::MarkAll() {
 
 void ScreenTiles::Mark(const Area& pixels) {
     if (pixels.Empty()) return;
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(pixels.Min / float(TileSize))), 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(pixels.Max / float(TileSize))), _count - 1);
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(TileSize))), _count - 1);
     for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] = 1;
 }
@@ -26,8 +26,8 @@ const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
     _taken.clear();
     _open.clear();
     const auto due = [&](int x, int y) {
-        const Vec2 low = Vec2(x, y) * float(TileSize);
-        const Vec2 high = glm::min(low + float(TileSize), Vec2(_size));
+        const Vec2 low = Vec2(x, y) * Vec2(TileSize);
+        const Vec2 high = glm::min(low + Vec2(TileSize), Vec2(_size));
         return _due[y * _count.x + x] && !(covered.Contains(low) && covered.Contains(high));
     };
     for (int y = 0; y < _count.y; ++y) {

@@ -9,10 +9,11 @@
 
 namespace wardwell {
 
-/// The squares of a kept picture that are out of date, and rectangles that cover them.
+/// The tiles of a kept picture that are out of date, and rectangles that cover them.
 class ScreenTiles {
 public:
-    static constexpr int TileSize = 32;
+    /// Taller than wide, as figures stand upright: each part that a figure spans draws all of it again.
+    static constexpr glm::ivec2 TileSize{32, 64};
 
     /// Starts again at a size, with every tile out of date.
     void Reset(glm::ivec2 size);
