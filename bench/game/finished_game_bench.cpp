@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../frame_times.h"
 #include "app/lifecycle/saved_game_store.h"
 #include "base/error.h"
 #include "config/configs.h"
@@ -86,20 +87,6 @@ public:
 private:
     int _frame = 0;
 };
-
-/// Runs a benchmark's iterations, and reports the slow ones that an average hides, in milliseconds.
-template <class Step>
-void TimeEach(benchmark::State& state, const Step& step) {
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    state.counters["p99"] = times[times.size() * 99 / 100];
-    state.counters["worst"] = times.back();
-}
 
 void TimeFrames(benchmark::State& state, FinishedGame& game) {
     const auto frame = [&] {

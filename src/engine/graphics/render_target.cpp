@@ -22,11 +22,11 @@ GlName AttachStorage(GLenum attachment, GLenum format, glm::ivec2 size, int samp
     return storage;
 }
 
-void CopyFrame(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
+void CopyParts(GLuint from, GLuint to, std::span<const PixelRect> parts) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+    for (const auto& [low, high] : parts)
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace
@@ -51,11 +51,16 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::Resolve() const {
-    if (_sampledFrame) CopyFrame(_sampledFrame, Size(), _frame, Size());
+    const PixelRect whole{{0, 0}, Size()};
+    Resolve({&whole, 1});
 }
 
-void RenderTarget::CopyToScreen(glm::ivec2 screenSize) const {
-    CopyFrame(_frame, Size(), 0, screenSize);
+void RenderTarget::Resolve(std::span<const PixelRect> parts) const {
+    if (_sampledFrame) CopyParts(_sampledFrame, _frame, parts);
+}
+
+void RenderTarget::CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const {
+    CopyParts(_frame, 0, parts);
     BindScreen(screenSize);
 }
 

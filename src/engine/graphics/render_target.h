@@ -1,9 +1,16 @@
 #pragma once
 
+#include <span>
+
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/texture.h"
 
 namespace wardwell {
+
+/// Pixels from `Min` up to `Max`, counted from the bottom left.
+struct PixelRect {
+    glm::ivec2 Min{0}, Max{0};
+};
 
 /// An off-screen surface with colour and depth, whose picture ends up in a texture (bottom row first).
 class RenderTarget {
@@ -15,8 +22,10 @@ public:
     void Bind() const;
     /// Brings what was drawn into the texture. Call it after drawing; it leaves the binding undefined.
     void Resolve() const;
-    /// Copies the resolved picture onto the screen, scaled to `screenSize`, and leaves the screen bound.
-    void CopyToScreen(glm::ivec2 screenSize) const;
+    /// The same for only those parts, leaving the rest of the texture as it was.
+    void Resolve(std::span<const PixelRect> parts) const;
+    /// Copies those parts of the resolved picture onto the screen, which is of its size, and leaves the screen bound.
+    void CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const;
 
     const Texture& Picture() const { return _picture; }
     glm::ivec2 Size() const { return _picture.Size(); }

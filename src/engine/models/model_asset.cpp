@@ -73,7 +73,8 @@ void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places, int co
                 (_isLarge && !list.InView(batch.Reach, place.Matrix)))
                 continue;
             (translucent ? list.Translucent : list.Solid)
-                .push_back({&baked.Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix});
+                .push_back({&baked.Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix, batch.Extent,
+                            batch.ShadowHeight});
         }
     }
 }
@@ -144,6 +145,11 @@ ModelAsset::Tessellated ModelAsset::Bake(float pixelsPerUnit) const {
         }
         DropBuriedTriangles(mesh, solids);
         batch.IndexCount = static_cast<std::uint32_t>(mesh.Indices.size()) - batch.FirstIndex;
+        for (std::size_t index = batch.FirstIndex; index < mesh.Indices.size(); ++index) {
+            const MeshVertex& vertex = mesh.Vertices[mesh.Indices[index]];
+            batch.Extent.Add(vertex.Position);
+            batch.ShadowHeight = std::max(batch.ShadowHeight, vertex.ShadowHeight);
+        }
         if (batch.IndexCount > 0) baked.Batches.push_back(batch);
     }
     return baked;

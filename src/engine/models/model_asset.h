@@ -52,6 +52,9 @@ private:
         std::size_t Piece = 0;
         bool Translucent = false;
         Bounds Reach;
+        /// Of the triangles as baked.
+        Bounds Extent;
+        float ShadowHeight = 0;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
     };

@@ -12,6 +12,8 @@ void DrawList::Begin(const Camera& camera, const Area& covered) {
     Translucent.clear();
     Billboards.Clear();
     Figures.Clear();
+    BillboardAreas.clear();
+    _notedBillboards = 0;
 
     const Mat4& place = camera.Object().WorldMatrix();
     _viewProjection = camera.ViewProjection();
@@ -20,6 +22,7 @@ void DrawList::Begin(const Camera& camera, const Area& covered) {
     _covered = {covered.Min / half - 1.f, covered.Max / half - 1.f};
     _right = glm::normalize(Vec3(place[0]));
     _up = glm::normalize(Vec3(place[1]));
+    _shadowSlope = _right * 0.34f + glm::cross(_right, WorldUp) * 0.04f;
     _pixelsPerUnit = camera.ViewportSize().y / (2 * camera.Size() * glm::length(place[1]));
 }
 
@@ -70,6 +73,31 @@ std::uint64_t DrawList::Fingerprint() const {
 
 float DrawList::PixelsPerUnit(const Mat4& matrix) const {
     return _pixelsPerUnit * std::max(glm::length(matrix[0]), glm::length(matrix[1]));
+}
+
+Area DrawList::PixelsOf(const DrawCall& call) const {
+    if (call.Extent.IsEmpty()) return {};
+    const Bounds clip = call.Extent.Transformed(_viewProjection * call.Matrix);
+    Area area{Vec2(clip.Min), Vec2(clip.Max)};
+    if (call.ShadowHeight > 0) {
+        // The world shader draws a rim out by the length of its turned normal, at most the sum of the columns' lengths.
+        const Mat4& matrix = call.Matrix;
+        const float stretch =
+            glm::length(Vec3(matrix[0])) + glm::length(Vec3(matrix[1])) + glm::length(Vec3(matrix[2]));
+        const Vec2 drawnOut(glm::mat3(_viewProjection) * (_shadowSlope * (call.ShadowHeight * stretch)));
+        area = {glm::min(area.Min, area.Min + drawnOut), glm::max(area.Max, area.Max + drawnOut)};
+    }
+    // Rounding on the graphics device may reach a little further.
+    return Area{(area.Min + 1.f) * _viewport / 2.f, (area.Max + 1.f) * _viewport / 2.f}.Grown(2);
+}
+
+void DrawList::NoteBillboards() {
+    const auto& vertices = Billboards.Vertices;
+    if (vertices.size() == _notedBillboards) return;
+    Bounds cloud;
+    for (std::size_t index = _notedBillboards; index < vertices.size(); ++index) cloud.Add(vertices[index].Position);
+    _notedBillboards = vertices.size();
+    BillboardAreas.push_back(PixelsOf({.Extent = cloud}));
 }
 
 } // namespace wardwell

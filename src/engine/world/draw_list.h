@@ -17,6 +17,9 @@ struct DrawCall {
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
     Mat4 Matrix{1};
+    /// Where the triangles lie in the matrix's space, and how far the rim of a shadow among them is drawn out.
+    Bounds Extent;
+    float ShadowHeight = 0;
 };
 
 /// What one camera is about to draw, gathered from the drawables that it sees.
@@ -29,6 +32,8 @@ public:
     Mesh Billboards;
     /// Posed figures, which go into the lists above once all are known.
     Crowd Figures;
+    /// Where the billboards of each drawable fall, in pixels.
+    std::vector<Area> BillboardAreas;
 
     /// Empties the list, keeping its memory. The `covered` pixels count as out of view.
     void Begin(const Camera& camera, const Area& covered = {});
@@ -48,10 +53,18 @@ public:
 
     /// Equal for two lists that draw the same picture, and almost surely different otherwise.
     std::uint64_t Fingerprint() const;
+    /// The pixels that a call may touch, its shadows drawn out included.
+    Area PixelsOf(const DrawCall& call) const;
+    /// Notes where the billboards added since the last note fall.
+    void NoteBillboards();
 
     const Mat4& ViewProjection() const { return _viewProjection; }
+    /// In pixels.
+    const Vec2& Viewport() const { return _viewport; }
     const Vec3& Right() const { return _right; }
     const Vec3& Up() const { return _up; }
+    /// Which way, and how far for each unit of height, a shadow's rim is drawn out.
+    const Vec3& ShadowSlope() const { return _shadowSlope; }
 
 private:
     Mat4 _viewProjection{1};
@@ -60,7 +73,9 @@ private:
     Area _covered;
     Vec3 _right{1, 0, 0};
     Vec3 _up{0, 1, 0};
+    Vec3 _shadowSlope{0};
     float _pixelsPerUnit = 1;
+    std::size_t _notedBillboards = 0;
 };
 
 } // namespace wardwell

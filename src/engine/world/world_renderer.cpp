@@ -1,5 +1,7 @@
 #include "engine/world/world_renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/graphics/gl.h"
@@ -50,12 +52,43 @@ out vec4 pixel;
 void main() { pixel = color; })";
 
 constexpr int ScreenSamples = 4;
+/// However little seems to change, the whole screen is drawn anew this often, in frames.
+constexpr int FramesBetweenWholePictures = 120;
+/// Above this share of the screen, one pass over all of it costs less than many parts.
+constexpr float MostDrawnInParts = 0.5f;
 
 void ClearSurface(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(color.R, color.G, color.B, color.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void ClipTo(const PixelRect& part) {
+    glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
+}
+
+bool Touches(const Area& pixels, const PixelRect& part) {
+    return pixels.Max.x > float(part.Min.x) && pixels.Min.x < float(part.Max.x) && pixels.Max.y > float(part.Min.y) &&
+           pixels.Min.y < float(part.Max.y);
+}
+
+/// The screen but for the pixels that lie wholly within `covered`, as up to four rectangles.
+std::span<const PixelRect> ShownParts(const Area& covered, glm::ivec2 size, std::array<PixelRect, 4>& parts) {
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::ceil(covered.Min)), glm::ivec2(0), size);
+    const glm::ivec2 high = glm::clamp(glm::ivec2(glm::floor(covered.Max)), low, size);
+    if (low.x >= high.x || low.y >= high.y) {
+        parts[0] = {{0, 0}, size};
+        return {parts.data(), 1};
+    }
+    const PixelRect sides[] = {{{0, 0}, {size.x, low.y}},
+                               {{0, high.y}, size},
+                               {{0, low.y}, {low.x, high.y}},
+                               {{high.x, low.y}, {size.x, high.y}}};
+    std::size_t count = 0;
+    for (const PixelRect& side : sides)
+        if (side.Min.x < side.Max.x && side.Min.y < side.Max.y) parts[count++] = side;
+    return {parts.data(), count};
 }
 
 } // namespace
@@ -66,7 +99,8 @@ struct WorldRenderer::Program {
     int Model = Code.Uniform("model");
     int ToLight = Code.Uniform("toLight");
     int ShadowSlope = Code.Uniform("shadowSlope");
-    VertexArray Billboards = Mesh::MakeVertexArray(VertexArray::Usage::EveryFrame);
+    /// For each view of a frame.
+    std::vector<VertexArray> Billboards;
     /// Only the world is multisampled: the interface over it smooths its own edges at less cost.
     std::optional<RenderTarget> SmoothSurface;
 };
@@ -85,84 +119,148 @@ void WorldRenderer::DrawPreviews() {
 void WorldRenderer::DrawScreen(const Area& covered) {
     const glm::ivec2 size(_world.ScreenSize());
     auto& surface = _program->SmoothSurface;
-    if (!surface || surface->Size() != size) surface.emplace(size, ScreenSamples);
-    surface->Bind();
+    if (!surface || surface->Size() != size) {
+        surface.emplace(size, ScreenSamples);
+        _tiles.Reset(size);
+        _wholeScreen = {{{0, 0}, size}};
+    }
+    if (--_framesToWholePicture <= 0) {
+        _tiles.MarkAll();
+        _framesToWholePicture = FramesBetweenWholePictures;
+    }
+
     const Camera* main = _world.MainCamera();
-    ClearSurface(main ? main->Background() : Color{});
-    for (const Camera* camera : _world.Cameras())
-        if (!camera->IsPreview()) DrawView(*camera, camera != main, covered);
-    surface->Resolve();
-    surface->CopyToScreen(size);
+    _screenLists.resize(std::max(_screenLists.size(), _world.Cameras().size()));
+    _views.clear();
+    for (const Camera* camera : _world.Cameras()) {
+        if (camera->IsPreview()) continue;
+        DrawList& list = _screenLists[_views.size()];
+        Gather(*camera, list, covered);
+        Count(list);
+        _views.push_back({&list, camera->Background(), camera != main});
+    }
+    _history.Compare(_views, _tiles);
+
+    std::span<const PixelRect> parts = _tiles.TakeShown(covered);
+    const bool whole = _tiles.TakenShare() > MostDrawnInParts;
+    if (whole) parts = _wholeScreen;
+    _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
+    if (!parts.empty()) {
+        surface->Bind();
+        for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
+        const Color background = main ? main->Background() : Color{};
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(background.R, background.G, background.B, background.A);
+        // The driver may let a part's drawing stray into the row below it, which the part there then clears, as the
+        // parts come from the top down.
+        for (const PixelRect& part : parts) {
+            ClipTo(part);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            for (std::size_t index = 0; index < _views.size(); ++index)
+                DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth,
+                         whole ? nullptr : &_history.CallsOf(index));
+        }
+        // Copies between surfaces are clipped too.
+        glDisable(GL_SCISSOR_TEST);
+        surface->Resolve(parts);
+    }
+    // What a window hides is not even copied.
+    std::array<PixelRect, 4> shown;
+    surface->CopyToScreen(size, ShownParts(covered, size, shown));
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {
     // A window that is easing in may still have no size at all.
     if (!camera.Target()->IsRequested() || glm::determinant(camera.Object().WorldMatrix()) == 0) return;
     if (camera.Subject()) camera.FitTo(*camera.Subject());
-    Gather(camera);
+    Gather(camera, _list, {});
     const RenderTarget* target = camera.Target()->TakeRequest(_list.Fingerprint());
     if (!target) return;
 
     target->Bind();
     ClearSurface({0, 0, 0, 0});
-    DrawGathered(false);
+    DrawGathered(camera);
     target->Resolve();
 }
 
-void WorldRenderer::DrawView(const Camera& camera, bool clearDepth, const Area& covered) {
-    Gather(camera, covered);
-    DrawGathered(clearDepth);
+void WorldRenderer::DrawGathered(const Camera& camera) {
+    Count(_list);
+    UploadBillboards(_list, 0);
+    glEnable(GL_SCISSOR_TEST);
+    DrawPart(_list, 0, {{0, 0}, glm::ivec2(camera.ViewportSize())}, false, nullptr);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void WorldRenderer::Gather(const Camera& camera, const Area& covered) {
-    _list.Begin(camera, covered);
-    for (Drawable* drawable : _world.Drawables())
-        if (camera.Sees(drawable->Object())) _scene.Guard([&] { drawable->Draw(_list); });
-    _list.DrawFigures();
+void WorldRenderer::Gather(const Camera& camera, DrawList& list, const Area& covered) {
+    list.Begin(camera, covered);
+    for (Drawable* drawable : _world.Drawables()) {
+        if (!camera.Sees(drawable->Object())) continue;
+        _scene.Guard([&] { drawable->Draw(list); });
+        list.NoteBillboards();
+    }
+    list.DrawFigures();
 }
 
-void WorldRenderer::DrawGathered(bool clearDepth) {
-    if (_list.IsEmpty()) return;
+void WorldRenderer::Count(const DrawList& list) {
+    _counts.DrawCalls += list.Solid.size() + list.Translucent.size() + (list.Billboards.Indices.empty() ? 0 : 1);
+    for (const auto* calls : {&list.Solid, &list.Translucent})
+        for (const DrawCall& call : *calls) _counts.Triangles += call.IndexCount / 3;
+    _counts.Triangles += list.Billboards.Indices.size() / 3;
+}
 
+void WorldRenderer::UploadBillboards(const DrawList& list, std::size_t view) {
+    auto& arrays = _program->Billboards;
+    while (arrays.size() <= view) arrays.push_back(Mesh::MakeVertexArray(VertexArray::Usage::EveryFrame));
+    if (!list.Billboards.Indices.empty()) list.Billboards.UploadTo(arrays[view]);
+}
+
+void WorldRenderer::DrawPart(const DrawList& list, std::size_t view, const PixelRect& part, bool clearDepth,
+                             const DrawHistory::Calls* areas) {
+    if (list.IsEmpty()) return;
     _program->Code.Use();
-    Shader::Set(_program->ViewProjection, _list.ViewProjection());
-    SetLight();
+    Shader::Set(_program->ViewProjection, list.ViewProjection());
+    SetLight(list);
+    const auto touches = [&](const Area& pixels) { return !areas || Touches(pixels, part); };
+    // The areas hold the solid calls first, then the translucent ones.
+    std::size_t call = 0;
+    const auto due = [&] { return touches(areas ? (*areas)[call++].Pixels : Area{}); };
 
+    ClipTo(part);
     if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (const DrawCall& call : _list.Solid) Submit(call);
+    for (const DrawCall& solid : list.Solid)
+        if (due()) Submit(solid);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const DrawCall& call : _list.Translucent) Submit(call);
+    for (const DrawCall& translucent : list.Translucent)
+        if (due()) Submit(translucent);
 
     glDisable(GL_CULL_FACE);
-    if (const auto count = static_cast<std::uint32_t>(_list.Billboards.Indices.size())) {
-        _list.Billboards.UploadTo(_program->Billboards);
-        Submit({&_program->Billboards, 0, count});
-    }
+    const auto billboards = static_cast<std::uint32_t>(list.Billboards.Indices.size());
+    if (billboards && std::ranges::any_of(list.BillboardAreas, touches))
+        Submit({&_program->Billboards[view], 0, billboards});
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void WorldRenderer::SetLight() {
+void WorldRenderer::SetLight(const DrawList& list) {
     // The sun stands high to the left of every camera, so a model looks the same in a preview as in the world.
-    const Vec3& right = _list.Right();
+    const Vec3& right = list.Right();
     const Vec3 ahead = glm::cross(right, WorldUp);
     Shader::Set(_program->ToLight, glm::normalize(WorldUp * 0.84f - right * 0.5f - ahead * 0.2f));
-    Shader::Set(_program->ShadowSlope, right * 0.34f + ahead * 0.04f);
+    Shader::Set(_program->ShadowSlope, list.ShadowSlope());
 }
 
 void WorldRenderer::Submit(const DrawCall& call) {
     Shader::Set(_program->Model, call.Matrix);
     call.Triangles->Draw(call.FirstIndex, call.IndexCount);
-    ++_counts.DrawCalls;
-    _counts.Triangles += call.IndexCount / 3;
 }
 
 } // namespace wardwell

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "engine/world/draw_history.h"
 #include "engine/world/draw_list.h"
+#include "engine/world/screen_tiles.h"
 
 namespace wardwell {
 
@@ -15,9 +18,15 @@ class World;
 struct WorldDrawCounts {
     std::size_t DrawCalls = 0;
     std::size_t Triangles = 0;
+    /// The share of the screen that was drawn anew; the rest was kept from the frame before.
+    float Redrawn = 0;
 };
 
 /// Draws the previews into their textures, and then the screen cameras.
+///
+/// Without a graphics processor, filling the smoothed samples is what a frame costs, and little of the picture changes
+/// from one frame to the next. So the screen's picture is kept, and only the tiles where a call differs from the
+/// frame before, in what it draws, where or in which order, are drawn again: all of them when the camera moves.
 class WorldRenderer {
 public:
     WorldRenderer(World& world, Scene& scene);
@@ -28,17 +37,27 @@ public:
     /// Leaves out what lies wholly within the `covered` pixels. The screen stays bound, with depth test and face
     /// culling off.
     void DrawScreen(const Area& covered);
+    /// Draws the whole screen anew in the next frame.
+    void RedrawAll() { _tiles.MarkAll(); }
     const WorldDrawCounts& Counts() const { return _counts; }
 
 private:
     struct Program;
 
     void DrawPreview(Camera& camera);
-    void DrawView(const Camera& camera, bool clearDepth, const Area& covered = {});
-    /// Fills the list with what the camera sees.
-    void Gather(const Camera& camera, const Area& covered = {});
-    void DrawGathered(bool clearDepth);
-    void SetLight();
+    /// Asks the drawables that the camera sees.
+    void Gather(const Camera& camera, DrawList& list, const Area& covered);
+    /// Adds what a list holds to the counts of the frame.
+    void Count(const DrawList& list);
+    /// Draws all that was gathered into `_list` on the bound surface.
+    void DrawGathered(const Camera& camera);
+    /// Into the view's own array, as each view's are drawn in every part.
+    void UploadBillboards(const DrawList& list, std::size_t view);
+    /// Draws a view's calls that touch the part, by their `areas`, or all of them when there are none. The scissor
+    /// test must be on.
+    void DrawPart(const DrawList& list, std::size_t view, const PixelRect& part, bool clearDepth,
+                  const DrawHistory::Calls* areas);
+    void SetLight(const DrawList& list);
     void Submit(const DrawCall& call);
 
     World& _world;
@@ -47,6 +66,12 @@ private:
     std::unique_ptr<Program> _program;
     DrawList _list;
     WorldDrawCounts _counts;
+    std::vector<DrawList> _screenLists;
+    std::vector<DrawHistory::View> _views;
+    DrawHistory _history;
+    ScreenTiles _tiles;
+    std::vector<PixelRect> _wholeScreen;
+    int _framesToWholePicture = 0;
 };
 
 } // namespace wardwell

@@ -1,0 +1,110 @@
+#include "engine/world/draw_history.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <tuple>
+
+#include "engine/world/screen_tiles.h"
+
+namespace wardwell {
+namespace {
+
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccd;
+}
+
+std::uint64_t KeyOf(const DrawCall& call, bool translucent) {
+    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(call.Triangles), translucent);
+    hash = Mixed(hash, (std::uint64_t{call.FirstIndex} << 32) | call.IndexCount);
+    std::uint32_t bits[16];
+    std::memcpy(bits, &call.Matrix, sizeof bits);
+    for (std::size_t word = 0; word < 16; word += 2)
+        hash = Mixed(hash, (std::uint64_t{bits[word]} << 32) | bits[word + 1]);
+    return hash;
+}
+
+/// Whether two calls put the same triangles in the same place, to the bit.
+bool SameCall(const DrawHistory::Drawn& one, const DrawHistory::Drawn& other) {
+    const DrawCall &a = one.Call, &b = other.Call;
+    return a.Triangles == b.Triangles && a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount &&
+           one.Translucent == other.Translucent && std::memcmp(&a.Matrix, &b.Matrix, sizeof(Mat4)) == 0;
+}
+
+} // namespace
+
+bool DrawHistory::Frame::LooksLike(const Frame& other) const {
+    return std::memcmp(&ViewProjection, &other.ViewProjection, sizeof(Mat4)) == 0 && Viewport == other.Viewport &&
+           Background == other.Background && ClearsDepth == other.ClearsDepth;
+}
+
+void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles) {
+    std::swap(_last, _this);
+    _this.resize(views.size());
+    bool alike = _last.size() == views.size();
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        Record(views[index], _this[index]);
+        alike = alike && _this[index].LooksLike(_last[index]);
+        if (alike) MarkChanges(_last[index], _this[index], tiles);
+    }
+    if (!alike) tiles.MarkAll();
+}
+
+void DrawHistory::Record(const View& view, Frame& frame) const {
+    const DrawList& list = *view.List;
+    frame.ViewProjection = list.ViewProjection();
+    frame.Viewport = list.Viewport();
+    frame.Background = view.Background;
+    frame.ClearsDepth = view.ClearsDepth;
+    frame.Drawn.clear();
+    for (const bool translucent : {false, true})
+        for (const DrawCall& call : translucent ? list.Translucent : list.Solid)
+            frame.Drawn.push_back({call, list.PixelsOf(call), translucent, KeyOf(call, translucent)});
+    frame.Billboards = list.BillboardAreas;
+}
+
+void DrawHistory::MarkChanges(const Frame& before, const Frame& now, ScreenTiles& tiles) {
+    // Particles are seldom still, so their pixels then and now are always drawn again.
+    for (const auto* frame : {&before, &now})
+        for (const Area& pixels : frame->Billboards) tiles.Mark(pixels);
+
+    _sorted.clear();
+    for (const auto* frame : {&before, &now})
+        for (std::uint32_t index = 0; index < frame->Drawn.size(); ++index)
+            _sorted.push_back({frame->Drawn[index].Key, frame == &now, index});
+    std::ranges::sort(_sorted, {}, [](const Sorted& entry) { return std::tuple(entry.Key, entry.IsNew, entry.Index); });
+
+    // Pairs each call with an equal one of the frame before; equal keys nearly always mean one of each.
+    _match.assign(now.Drawn.size(), None);
+    _kept.assign(before.Drawn.size(), false);
+    for (auto group = _sorted.begin(); group != _sorted.end();) {
+        const auto end =
+            std::find_if(group, _sorted.end(), [&](const Sorted& entry) { return entry.Key != group->Key; });
+        const auto firstNew = std::find_if(group, end, [](const Sorted& entry) { return entry.IsNew; });
+        for (auto entry = firstNew; entry != end; ++entry)
+            for (auto old = group; old != firstNew; ++old)
+                if (!_kept[old->Index] && SameCall(before.Drawn[old->Index], now.Drawn[entry->Index])) {
+                    _kept[old->Index] = true;
+                    _match[entry->Index] = old->Index;
+                    break;
+                }
+        group = end;
+    }
+
+    for (std::uint32_t index = 0; index < before.Drawn.size(); ++index)
+        if (!_kept[index]) tiles.Mark(before.Drawn[index].Pixels);
+    // A call that kept its place in the order keeps its look; one that moved ahead of others may blend otherwise.
+    std::uint32_t latest = 0;
+    for (std::uint32_t index = 0; index < now.Drawn.size(); ++index) {
+        const std::uint32_t old = _match[index];
+        if (old == None || old < latest)
+            tiles.Mark(now.Drawn[index].Pixels);
+        else
+            latest = old;
+    }
+}
+
+} // namespace wardwell

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/scene/color.h"
+#include "engine/world/draw_list.h"
+
+namespace wardwell {
+
+class ScreenTiles;
+
+/// What the screen cameras drew in the last frame, to find where the picture of this one may differ from it.
+class DrawHistory {
+public:
+    /// What one screen camera draws, in the order of the cameras.
+    struct View {
+        const DrawList* List = nullptr;
+        Color Background;
+        bool ClearsDepth = false;
+    };
+    /// A call of this frame, and the pixels that it may touch.
+    struct Drawn {
+        DrawCall Call;
+        Area Pixels;
+        bool Translucent = false;
+        std::uint64_t Key = 0;
+    };
+    /// The solid calls first.
+    using Calls = std::vector<Drawn>;
+
+    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them.
+    void Compare(std::span<const View> views, ScreenTiles& tiles);
+    /// The calls of each of this frame's views.
+    const Calls& CallsOf(std::size_t view) const { return _this[view].Drawn; }
+
+private:
+    struct Frame {
+        Mat4 ViewProjection{0};
+        Vec2 Viewport{0};
+        Color Background;
+        bool ClearsDepth = false;
+        Calls Drawn;
+        std::vector<Area> Billboards;
+
+        bool LooksLike(const Frame& other) const;
+    };
+    struct Sorted {
+        std::uint64_t Key;
+        bool IsNew;
+        std::uint32_t Index;
+    };
+
+    void Record(const View& view, Frame& frame) const;
+    /// Marks what the frame draws otherwise than the one before, or in another order.
+    void MarkChanges(const Frame& before, const Frame& now, ScreenTiles& tiles);
+
+    std::vector<Frame> _last, _this;
+    std::vector<Sorted> _sorted;
+    /// For each call of this frame, the same call of the last, or none.
+    std::vector<std::uint32_t> _match;
+    std::vector<bool> _kept;
+};
+
+} // namespace wardwell

@@ -1,0 +1,65 @@
+#include "engine/world/screen_tiles.h"
+
+#include <algorithm>
+
+namespace wardwell {
+
+void ScreenTiles::Reset(glm::ivec2 size) {
+    _size = size;
+    _count = (size + (TileSize - 1)) / TileSize;
+    _due.assign(static_cast<std::size_t>(_count.x * _count.y), 1);
+}
+
+void ScreenTiles::MarkAll() {
+    std::ranges::fill(_due, 1);
+}
+
+void ScreenTiles::Mark(const Area& pixels) {
+    if (pixels.Empty()) return;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(TileSize))), _count - 1);
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] = 1;
+}
+
+const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
+    _taken.clear();
+    _open.clear();
+    const auto due = [&](int x, int y) {
+        const Vec2 low = Vec2(x, y) * Vec2(TileSize);
+        const Vec2 high = glm::min(low + Vec2(TileSize), Vec2(_size));
+        return _due[y * _count.x + x] && !(covered.Contains(low) && covered.Contains(high));
+    };
+    for (int y = 0; y < _count.y; ++y) {
+        // A run of tiles in a row extends the rectangle of the row below when it spans the same columns.
+        _next.clear();
+        auto below = _open.begin();
+        for (int x = 0; x < _count.x; ++x) {
+            if (!due(x, y)) continue;
+            int end = x;
+            for (; end < _count.x && due(end, y); ++end) _due[y * _count.x + end] = 0;
+            const PixelRect run{glm::ivec2(x, y) * TileSize, glm::min(glm::ivec2(end, y + 1) * TileSize, _size)};
+            while (below != _open.end() && _taken[*below].Min.x < run.Min.x) ++below;
+            if (below != _open.end() && _taken[*below].Min.x == run.Min.x && _taken[*below].Max.x == run.Max.x) {
+                _taken[*below].Max.y = run.Max.y;
+                _next.push_back(*below);
+            } else {
+                _next.push_back(_taken.size());
+                _taken.push_back(run);
+            }
+            x = end;
+        }
+        std::swap(_open, _next);
+    }
+    // A rectangle above another begins higher up.
+    std::ranges::reverse(_taken);
+    return _taken;
+}
+
+float ScreenTiles::TakenShare() const {
+    float pixels = 0;
+    for (const PixelRect& rect : _taken) pixels += float((rect.Max.x - rect.Min.x) * (rect.Max.y - rect.Min.y));
+    return pixels / std::max(float(_size.x * _size.y), 1.f);
+}
+
+} // namespace wardwell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/graphics/render_target.h"
+#include "engine/painting/area.h"
+
+namespace wardwell {
+
+/// The tiles of a kept picture that are out of date, and rectangles that cover them.
+class ScreenTiles {
+public:
+    /// Taller than wide, as figures stand upright: each part that a figure spans draws all of it again.
+    static constexpr glm::ivec2 TileSize{32, 64};
+
+    /// Starts again at a size, with every tile out of date.
+    void Reset(glm::ivec2 size);
+    void MarkAll();
+    /// Marks every tile that the pixels touch.
+    void Mark(const Area& pixels);
+
+    /// Takes the tiles that are out of date and not wholly within `covered`, and returns rectangles that cover just
+    /// them, from the top down. What a window hides stays out of date until it shows again.
+    const std::vector<PixelRect>& TakeShown(const Area& covered);
+    /// The share of the picture that the last rectangles cover.
+    float TakenShare() const;
+
+private:
+    glm::ivec2 _size{0};
+    glm::ivec2 _count{0};
+    std::vector<std::uint8_t> _due;
+    std::vector<PixelRect> _taken;
+    /// Which of them end at the top of the row before, and which at the top of this one.
+    std::vector<std::size_t> _open, _next;
+};
+
+} // namespace wardwell

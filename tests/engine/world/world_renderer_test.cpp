@@ -1,0 +1,86 @@
+#include "engine/world/world_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/render_target.h"
+#include "engine/particles/particles.h"
+#include "engine/templates/instantiator.h"
+#include "engine/world/camera.h"
+#include "engine/world/world.h"
+#include "support/engine/world_stage.h"
+
+namespace wardwell {
+namespace {
+
+constexpr glm::ivec2 ScreenSize{540, 960};
+
+/// Where two pictures differ, outside the part that a window hides.
+int DifferentPixels(const Bitmap& kept, const Bitmap& whole, const Area& hidden) {
+    int different = 0;
+    for (int y = 0; y < ScreenSize.y; ++y)
+        for (int x = 0; x < ScreenSize.x; ++x)
+            if (!hidden.Contains({x + 0.5f, ScreenSize.y - y - 0.5f}) &&
+                !std::equal(kept.At(x, y), kept.At(x, y) + 4, whole.At(x, y)))
+                ++different;
+    return different;
+}
+
+/// A room with walking figures, glass, shadows and sparks, drawn by a renderer that keeps its picture and by one
+/// that draws it whole every frame, while the scene and the camera change in each way that a game changes them.
+TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
+    WorldStage stage(true);
+    World& world = stage.Services.Resolve<World>();
+    Scene& scene = stage.Runtime.GetScene();
+    auto& camera =
+        stage.Show(R"({"turn": [40, 45, 0], "Camera": {"size": 6, "background": "#9bd97c"}})").Require<Camera>();
+    stage.Show(R"({"Model": "Room"})");
+    std::vector<Animator*> walkers;
+    for (int index = 0; index < 6; ++index) {
+        auto& walker = stage.Services.Resolve<Instantiator>().Instantiate<Animator>("Figure");
+        walker.Object().SetPosition(Vec3(index % 3 * 1.5f - 2, 0, index / 3 * 2.f - 1));
+        walker.SetFloat("Speed", index % 2);
+        walkers.push_back(&walker);
+    }
+    SceneObject& sparks = stage.Show(R"({"at": [1, 1, 1], "Particles": {"shape": "star", "colors": ["#ffd84d", "#f00"],
+        "rate": 20, "loop": true, "speed": 1, "spread": 60, "size": 0.3}})");
+    sparks.Require<Particles>().Play();
+    SceneObject* extra = nullptr;
+
+    WorldRenderer kept(world, scene), whole(world, scene);
+    std::vector<float> redrawn;
+    for (int frame = 0; frame < 70; ++frame) {
+        Area hidden;
+        if (frame == 10) extra = &stage.Show(R"({"at": [0, 0, 2], "Model": {"shapes": [{"box": 1, "shadow": true}]}})");
+        if (frame == 20) extra->Destroy();
+        if (frame >= 25 && frame < 28) camera.Object().SetPosition(Vec3(0.1f * (frame - 24), 0, 0));
+        if (frame >= 30 && frame < 40) hidden = {{100, 300}, {440, 700}};
+        if (frame == 45) walkers[0]->Object().SetActive(false);
+        if (frame == 47) walkers[0]->Object().SetActive(true);
+        if (frame == 50) camera.SetSize(5);
+        if (frame >= 55 && frame < 60) hidden = {{0, 0}, Vec2(ScreenSize)};
+        for (std::size_t index = 0; index < walkers.size(); index += 2)
+            walkers[index]->Object().SetPosition(walkers[index]->Object().Position() + Vec3(0.03f, 0, 0.02f));
+        stage.Screen.Frames();
+
+        kept.DrawPreviews();
+        kept.DrawScreen(hidden);
+        const Bitmap keptPicture = ReadPixels(ScreenSize);
+        whole.RedrawAll();
+        whole.DrawPreviews();
+        whole.DrawScreen(hidden);
+        EXPECT_EQ(DifferentPixels(keptPicture, ReadPixels(ScreenSize), hidden), 0) << "frame " << frame;
+        redrawn.push_back(kept.Counts().Redrawn);
+    }
+    EXPECT_EQ(scene.EscapedErrors(), 0);
+    EXPECT_EQ(redrawn[25], 1) << "a camera move";
+    EXPECT_EQ(redrawn[50], 1) << "a zoom";
+    EXPECT_EQ(redrawn[57], 0) << "behind a window over the whole screen";
+    std::ranges::sort(redrawn);
+    EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
+}
+
+} // namespace
+} // namespace wardwell
