@@ -23,6 +23,13 @@ extern "C" int dlclose(void*) noexcept {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+// The leak check walks the thread-local blocks that libraries opened at run time take through __tls_get_addr. At the
+// exit of some test programs it met a bogus block of the main thread there and crashed after every test had passed.
+// Those blocks hold the graphics driver's own data, so the check does without them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace wardwell {
