@@ -160,6 +160,8 @@ void WorldRenderer::DrawScreen(const Area& covered) {
             for (std::size_t index = 0; index < _views.size(); ++index)
                 DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth,
                          whole ? nullptr : &_history.CallsOf(index));
+            // A driver that draws on other threads starts on this part while the next one is being given.
+            glFlush();
         }
         // Copies between surfaces are clipped too.
         glDisable(GL_SCISSOR_TEST);
