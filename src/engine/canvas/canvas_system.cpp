@@ -3,7 +3,6 @@
 #include <ranges>
 #include <tuple>
 
-#include "engine/graphics/render_target.h"
 #include "engine/painting/painter.h"
 #include "engine/world/camera.h"
 #include "engine/world/world.h"
@@ -36,9 +35,18 @@ Area CanvasSystem::Paint() {
     return _painter->Covered();
 }
 
+std::span<const Area> CanvasSystem::Changes() {
+    if (!_painter) return {};
+    return _painter->Changes();
+}
+
 void CanvasSystem::Draw() {
     BindScreen(Screen().Size());
     if (_painter) _lastBatchCount = _painter->End();
+}
+
+void CanvasSystem::Draw(std::span<const PixelRect> parts) {
+    if (_painter) _lastBatchCount = _painter->End(parts);
 }
 
 SceneObject* CanvasSystem::Pick(Canvas::Space space, Vec2 screenPoint) {

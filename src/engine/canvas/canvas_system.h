@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/render_target.h"
 
 namespace wardwell {
 
@@ -24,8 +26,12 @@ public:
     void Update();
     /// Gathers the picture: the world's canvases, then the screen's. Returns a part of the screen that it will hide.
     Area Paint();
+    /// Where the picture may differ from the last one drawn, in pixels, once the previews that it shows are drawn.
+    std::span<const Area> Changes();
     /// Draws what was painted onto the screen.
     void Draw();
+    /// Draws it onto the bound surface, only within the parts.
+    void Draw(std::span<const PixelRect> parts);
     /// The topmost object of that space that catches a pointer at the point; null when there is none.
     SceneObject* Pick(Canvas::Space space, Vec2 screenPoint);
     std::size_t LastBatchCount() const { return _lastBatchCount; }

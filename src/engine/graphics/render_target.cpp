@@ -57,6 +57,12 @@ void RenderTarget::Resolve() const {
 
 void RenderTarget::Resolve(std::span<const PixelRect> parts) const {
     if (_sampledFrame) CopyParts(_sampledFrame, _frame, parts);
+    _picture.NoteDrawnInto();
+}
+
+void RenderTarget::BindPicture() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glViewport(0, 0, Size().x, Size().y);
 }
 
 void RenderTarget::CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const {

@@ -24,6 +24,8 @@ public:
     void Resolve() const;
     /// The same for only those parts, leaving the rest of the texture as it was.
     void Resolve(std::span<const PixelRect> parts) const;
+    /// Sends drawing straight into the texture and sets the viewport, to draw over the resolved picture.
+    void BindPicture() const;
     /// Copies those parts of the resolved picture onto the screen, which is of its size, and leaves the screen bound.
     void CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const;
 

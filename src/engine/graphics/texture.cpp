@@ -1,11 +1,22 @@
 #include "engine/graphics/texture.h"
 
+#include <atomic>
+
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/gl.h"
 
 namespace wardwell {
+namespace {
 
-Texture::Texture(glm::ivec2 size) : _name(GlName::Make<glGenTextures, glDeleteTextures>()), _size(size) {
+std::uint64_t NewStamp() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Texture::Texture(glm::ivec2 size)
+    : _name(GlName::Make<glGenTextures, glDeleteTextures>()), _size(size), _stamp(NewStamp()) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -18,6 +29,11 @@ void Texture::Write(glm::ivec2 at, const Bitmap& bitmap) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.Size.x, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.Pixels.data());
+    NoteDrawnInto();
+}
+
+void Texture::NoteDrawnInto() const {
+    _stamp = NewStamp();
 }
 
 void Texture::Bind() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/graphics/gl_name.h"
@@ -20,10 +21,16 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     unsigned Name() const { return _name; }
+    /// Differs from that of every other texture, and from its own before its pixels last changed.
+    std::uint64_t Stamp() const { return _stamp; }
+    /// To be called when something has been drawn into the texture; writing calls it.
+    void NoteDrawnInto() const;
 
 private:
     GlName _name;
     glm::ivec2 _size;
+    /// The pixels live in the graphics device, where drawing into a texture changes them however it is held.
+    mutable std::uint64_t _stamp;
 };
 
 } // namespace wardwell

@@ -1,5 +1,7 @@
 #include "engine/painting/batch_renderer.h"
 
+#include <cstring>
+
 #include "engine/graphics/gl.h"
 
 namespace wardwell {
@@ -50,6 +52,16 @@ in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccd;
+}
+
+bool Touches(const Area& pixels, const PixelRect& part) {
+    return pixels.Max.x > float(part.Min.x) && pixels.Min.x < float(part.Max.x) && pixels.Max.y > float(part.Min.y) &&
+           pixels.Min.y < float(part.Max.y);
+}
+
 } // namespace
 
 BatchRenderer::BatchRenderer()
@@ -68,40 +80,127 @@ void BatchRenderer::Add(std::span<const Vertex> polygon, const Texture* texture,
     const auto suits = [&](const Batch& batch) {
         return batch.Kind == pass && (!texture || !batch.Source || batch.Source == texture);
     };
-    if (_batches.empty() || !suits(_batches.back())) _batches.push_back({texture, pass, _indices.size(), 0});
+    if (_batches.empty() || !suits(_batches.back()))
+        _batches.push_back({texture, pass, _indices.size(), 0, _polygons.size(), 0});
     Batch& batch = _batches.back();
     if (texture) batch.Source = texture;
 
     const auto first = static_cast<std::uint32_t>(_vertices.size());
+    Area pixels{polygon[0].Position, polygon[0].Position};
+    for (const Vertex& corner : polygon)
+        pixels = {glm::min(pixels.Min, corner.Position), glm::max(pixels.Max, corner.Position)};
+    _polygons.push_back({first, static_cast<std::uint32_t>(polygon.size()), static_cast<std::uint32_t>(_indices.size()),
+                         static_cast<std::uint32_t>(3 * (polygon.size() - 2)), texture, pass, pixels});
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
     for (std::uint32_t corner = 2; corner < polygon.size(); ++corner)
         _indices.insert(_indices.end(), {first, first + corner - 1, first + corner});
     batch.IndexCount = _indices.size() - batch.FirstIndex;
+    ++batch.PolygonCount;
 }
 
-std::size_t BatchRenderer::Flush(Vec2 surfaceSize) {
+const std::vector<Area>& BatchRenderer::Changes() {
+    Stamp();
+    _changes.clear();
+    const auto same = [&](const Polygon& before, const Polygon& now) {
+        return before.Source == now.Source && before.Stamp == now.Stamp && before.Kind == now.Kind &&
+               before.VertexCount == now.VertexCount &&
+               std::memcmp(&_lastVertices[before.FirstVertex], &_vertices[now.FirstVertex],
+                           now.VertexCount * sizeof(Vertex)) == 0;
+    };
+    _sequence.Compare<Polygon>(
+        _lastPolygons, _polygons, [](const Polygon& polygon) { return polygon.Key; }, same,
+        [&](std::uint32_t index) { _changes.push_back(_lastPolygons[index].Pixels); },
+        [&](std::uint32_t index) { _changes.push_back(_polygons[index].Pixels); });
+    return _changes;
+}
+
+std::size_t BatchRenderer::Flush(Vec2 surfaceSize, std::span<const PixelRect> parts) {
     const std::size_t count = _batches.size();
-    if (count == 0) return 0;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glActiveTexture(GL_TEXTURE0);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Shader* shader : {&_detailed, &_plain}) {
-        shader->Use();
-        Shader::Set(shader->Uniform("surfaceSize"), surfaceSize);
+    const bool whole = parts.size() == 1 && parts[0].Min == glm::ivec2(0) &&
+                       glm::all(glm::greaterThanEqual(parts[0].Max, glm::ivec2(surfaceSize)));
+    // Each part draws only the polygons that touch it.
+    _clipped.clear();
+    _clippedIndices.clear();
+    if (!whole)
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            for (std::size_t index = 0; index < _batches.size(); ++index) {
+                const Batch& batch = _batches[index];
+                const std::size_t first = _clippedIndices.size();
+                for (std::size_t polygon = batch.FirstPolygon; polygon < batch.FirstPolygon + batch.PolygonCount;
+                     ++polygon) {
+                    const Polygon& drawn = _polygons[polygon];
+                    if (!Touches(drawn.Pixels, parts[part])) continue;
+                    const auto from = _indices.begin() + drawn.FirstIndex;
+                    _clippedIndices.insert(_clippedIndices.end(), from, from + drawn.IndexCount);
+                }
+                if (_clippedIndices.size() > first)
+                    _clipped.push_back({part, index, first, _clippedIndices.size() - first});
+            }
+
+    if (whole ? count > 0 : !_clipped.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const Shader* shader : {&_detailed, &_plain}) {
+            shader->Use();
+            Shader::Set(shader->Uniform("surfaceSize"), surfaceSize);
+        }
+        _array.Upload(std::as_bytes(std::span(_vertices)), whole ? _indices : _clippedIndices);
+        if (whole) {
+            for (const Batch& batch : _batches) Draw(batch, batch.FirstIndex, batch.IndexCount);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            for (const Clipped& clipped : _clipped) {
+                const PixelRect& part = parts[clipped.Part];
+                glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
+                Draw(_batches[clipped.Batch], clipped.FirstIndex, clipped.IndexCount);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDisable(GL_BLEND);
     }
-    _array.Upload(std::as_bytes(std::span(_vertices)), _indices);
-    for (const Batch& batch : _batches) {
-        (batch.Kind == Pass::Detailed ? _detailed : _plain).Use();
-        (batch.Kind == Pass::PlainOpaque ? glDisable : glEnable)(GL_BLEND);
-        if (batch.Source) batch.Source->Bind();
-        _array.Draw(batch.FirstIndex, batch.IndexCount);
+    Keep();
+    return count;
+}
+
+void BatchRenderer::Stamp() {
+    if (_stamped) return;
+    _stamped = true;
+    for (Polygon& polygon : _polygons) {
+        polygon.Stamp = polygon.Source ? polygon.Source->Stamp() : 0;
+        std::uint64_t key =
+            Mixed(Mixed(reinterpret_cast<std::uintptr_t>(polygon.Source), polygon.Stamp), std::uint64_t(polygon.Kind));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&_vertices[polygon.FirstVertex]);
+        const std::size_t size = polygon.VertexCount * sizeof(Vertex);
+        std::size_t at = 0;
+        for (std::uint64_t word = 0; at + sizeof word <= size; at += sizeof word) {
+            std::memcpy(&word, bytes + at, sizeof word);
+            key = Mixed(key, word);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes + at, size - at);
+        polygon.Key = Mixed(key, tail);
     }
-    glDisable(GL_BLEND);
+}
+
+void BatchRenderer::Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount) {
+    (batch.Kind == Pass::Detailed ? _detailed : _plain).Use();
+    (batch.Kind == Pass::PlainOpaque ? glDisable : glEnable)(GL_BLEND);
+    if (batch.Source) batch.Source->Bind();
+    _array.Draw(firstIndex, indexCount);
+}
+
+void BatchRenderer::Keep() {
+    // What was never asked about is still what the next frame is compared with.
+    Stamp();
+    std::swap(_vertices, _lastVertices);
+    std::swap(_polygons, _lastPolygons);
     _vertices.clear();
+    _polygons.clear();
     _indices.clear();
     _batches.clear();
-    return count;
+    _stamped = false;
 }
 
 } // namespace wardwell

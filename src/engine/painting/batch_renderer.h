@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "base/sequence_changes.h"
+#include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/vertex_array.h"
@@ -45,21 +47,53 @@ public:
 
     /// The polygon must be convex. A shape needs no texture and joins any batch.
     void Add(std::span<const Vertex> polygon, const Texture* texture, Pass pass);
-    /// Draws and forgets what was added, onto the bound surface; returns the number of batches.
-    std::size_t Flush(Vec2 surfaceSize);
+    /// Where what was added may draw otherwise than what the last flush drew, each in pixels. Call it once drawing
+    /// into the textures is done, before the flush.
+    const std::vector<Area>& Changes();
+    /// Draws and forgets what was added, onto the bound surface but only within the parts, leaving the rest as it
+    /// was; returns the number of batches.
+    std::size_t Flush(Vec2 surfaceSize, std::span<const PixelRect> parts);
 
 private:
     struct Batch {
         const Texture* Source;
         Pass Kind;
         std::size_t FirstIndex, IndexCount;
+        std::size_t FirstPolygon, PolygonCount;
     };
+    struct Polygon {
+        std::uint32_t FirstVertex, VertexCount;
+        std::uint32_t FirstIndex, IndexCount;
+        const Texture* Source;
+        Pass Kind;
+        Area Pixels;
+        /// That of the texture when the changes were asked for.
+        std::uint64_t Stamp = 0;
+        std::uint64_t Key = 0;
+    };
+    /// Part of a flush within some parts: a batch's polygons that touch one of them.
+    struct Clipped {
+        std::size_t Part, Batch;
+        std::size_t FirstIndex, IndexCount;
+    };
+
+    /// Gives the polygons their keys, with the stamps of their textures now.
+    void Stamp();
+    void Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount);
+    /// Forgets what was added, keeping it to compare with.
+    void Keep();
 
     Shader _detailed, _plain;
     VertexArray _array;
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices, _lastVertices;
+    std::vector<Polygon> _polygons, _lastPolygons;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
+    bool _stamped = false;
+    SequenceChanges _sequence;
+    std::vector<Area> _changes;
+    std::vector<std::uint32_t> _clippedIndices;
+    std::vector<Clipped> _clipped;
 };
 
 } // namespace wardwell

@@ -44,7 +44,12 @@ void Painter::Begin(Vec2 surfaceSize) {
 }
 
 std::size_t Painter::End() {
-    const std::size_t batches = _batches.Flush(_surfaceSize);
+    const PixelRect whole{{0, 0}, glm::ivec2(_surfaceSize)};
+    return End({&whole, 1});
+}
+
+std::size_t Painter::End(std::span<const PixelRect> parts) {
+    const std::size_t batches = _batches.Flush(_surfaceSize, parts);
     _atlas.Tidy();
     return batches;
 }

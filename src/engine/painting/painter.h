@@ -39,8 +39,13 @@ struct GlyphStroke {
 class Painter {
 public:
     void Begin(Vec2 surfaceSize);
+    /// Where what was painted may look otherwise than what the last `End` drew, in pixels. Call it once the textures
+    /// that it shows are drawn.
+    const std::vector<Area>& Changes() { return _batches.Changes(); }
     /// Draws all that was painted onto the bound surface; returns the number of batches.
     std::size_t End();
+    /// Draws it only within the parts.
+    std::size_t End(std::span<const PixelRect> parts);
     /// The largest rectangle of the surface that what was painted so far hides fully; small ones are not counted.
     const Area& Covered() const { return _covered; }
 

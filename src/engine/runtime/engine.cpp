@@ -61,8 +61,10 @@ void Engine::Draw() {
     Area covered;
     _scene.Guard([&] { covered = _canvases.Paint(); });
     _worldRenderer.DrawPreviews();
-    _worldRenderer.DrawScreen(covered);
-    _scene.Guard([this] { _canvases.Draw(); });
+    // Only now, as a preview that the interface shows may just have been drawn again.
+    const std::span<const Area> changes = _canvases.Changes();
+    _worldRenderer.DrawScreen(
+        covered, {changes, [this](std::span<const PixelRect> parts) { _scene.Guard([&] { _canvases.Draw(parts); }); }});
 }
 
 int Engine::EscapedErrors() const {

@@ -1,16 +1,11 @@
 #include "engine/world/draw_history.h"
 
-#include <algorithm>
 #include <cstring>
-#include <limits>
-#include <tuple>
 
 #include "engine/world/screen_tiles.h"
 
 namespace wardwell {
 namespace {
-
-constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
@@ -71,40 +66,10 @@ void DrawHistory::MarkChanges(const Frame& before, const Frame& now, ScreenTiles
     for (const auto* frame : {&before, &now})
         for (const Area& pixels : frame->Billboards) tiles.Mark(pixels);
 
-    _sorted.clear();
-    for (const auto* frame : {&before, &now})
-        for (std::uint32_t index = 0; index < frame->Drawn.size(); ++index)
-            _sorted.push_back({frame->Drawn[index].Key, frame == &now, index});
-    std::ranges::sort(_sorted, {}, [](const Sorted& entry) { return std::tuple(entry.Key, entry.IsNew, entry.Index); });
-
-    // Pairs each call with an equal one of the frame before; equal keys nearly always mean one of each.
-    _match.assign(now.Drawn.size(), None);
-    _kept.assign(before.Drawn.size(), false);
-    for (auto group = _sorted.begin(); group != _sorted.end();) {
-        const auto end =
-            std::find_if(group, _sorted.end(), [&](const Sorted& entry) { return entry.Key != group->Key; });
-        const auto firstNew = std::find_if(group, end, [](const Sorted& entry) { return entry.IsNew; });
-        for (auto entry = firstNew; entry != end; ++entry)
-            for (auto old = group; old != firstNew; ++old)
-                if (!_kept[old->Index] && SameCall(before.Drawn[old->Index], now.Drawn[entry->Index])) {
-                    _kept[old->Index] = true;
-                    _match[entry->Index] = old->Index;
-                    break;
-                }
-        group = end;
-    }
-
-    for (std::uint32_t index = 0; index < before.Drawn.size(); ++index)
-        if (!_kept[index]) tiles.Mark(before.Drawn[index].Pixels);
-    // A call that kept its place in the order keeps its look; one that moved ahead of others may blend otherwise.
-    std::uint32_t latest = 0;
-    for (std::uint32_t index = 0; index < now.Drawn.size(); ++index) {
-        const std::uint32_t old = _match[index];
-        if (old == None || old < latest)
-            tiles.Mark(now.Drawn[index].Pixels);
-        else
-            latest = old;
-    }
+    _changes.Compare<Drawn>(
+        before.Drawn, now.Drawn, [](const Drawn& call) { return call.Key; }, SameCall,
+        [&](std::uint32_t index) { tiles.Mark(before.Drawn[index].Pixels); },
+        [&](std::uint32_t index) { tiles.Mark(now.Drawn[index].Pixels); });
 }
 
 } // namespace wardwell

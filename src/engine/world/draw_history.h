@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/sequence_changes.h"
 #include "engine/scene/color.h"
 #include "engine/world/draw_list.h"
 
@@ -46,21 +47,12 @@ private:
 
         bool LooksLike(const Frame& other) const;
     };
-    struct Sorted {
-        std::uint64_t Key;
-        bool IsNew;
-        std::uint32_t Index;
-    };
-
     void Record(const View& view, Frame& frame) const;
     /// Marks what the frame draws otherwise than the one before, or in another order.
     void MarkChanges(const Frame& before, const Frame& now, ScreenTiles& tiles);
 
     std::vector<Frame> _last, _this;
-    std::vector<Sorted> _sorted;
-    /// For each call of this frame, the same call of the last, or none.
-    std::vector<std::uint32_t> _match;
-    std::vector<bool> _kept;
+    SequenceChanges _changes;
 };
 
 } // namespace wardwell

@@ -116,16 +116,17 @@ void WorldRenderer::DrawPreviews() {
         if (camera->Target()) DrawPreview(*camera);
 }
 
-void WorldRenderer::DrawScreen(const Area& covered) {
+void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const glm::ivec2 size(_world.ScreenSize());
     auto& surface = _program->SmoothSurface;
     if (!surface || surface->Size() != size) {
         surface.emplace(size, ScreenSamples);
         _tiles.Reset(size);
+        _overlaid.Reset(size);
         _wholeScreen = {{{0, 0}, size}};
     }
     if (--_framesToWholePicture <= 0) {
-        _tiles.MarkAll();
+        RedrawAll();
         _framesToWholePicture = FramesBetweenWholePictures;
     }
 
@@ -165,11 +166,31 @@ void WorldRenderer::DrawScreen(const Area& covered) {
         }
         // Copies between surfaces are clipped too.
         glDisable(GL_SCISSOR_TEST);
-        surface->Resolve(parts);
     }
-    // What a window hides is not even copied.
-    std::array<PixelRect, 4> shown;
-    surface->CopyToScreen(size, ShownParts(covered, size, shown));
+    if (!overlay.Draw) {
+        surface->Resolve(parts);
+        // What a window hides is not even copied.
+        std::array<PixelRect, 4> shown;
+        surface->CopyToScreen(size, ShownParts(covered, size, shown));
+        return;
+    }
+
+    // The overlay is drawn into the world's picture, so that where neither changed, both are kept.
+    for (const PixelRect& part : parts) _overlaid.Mark({Vec2(part.Min), Vec2(part.Max) - 0.5f});
+    for (const Area& change : overlay.Changes) _overlaid.Mark(change);
+    std::span<const PixelRect> overlaid = _overlaid.TakeShown({});
+    const bool wholeOverlay = whole || _overlaid.TakenShare() > MostDrawnInParts;
+    if (wholeOverlay) overlaid = _wholeScreen;
+    _counts.Overlaid = wholeOverlay ? 1 : _overlaid.TakenShare();
+    surface->Resolve(overlaid);
+    surface->BindPicture();
+    overlay.Draw(overlaid);
+    surface->CopyToScreen(size, _wholeScreen);
+}
+
+void WorldRenderer::RedrawAll() {
+    _tiles.MarkAll();
+    _overlaid.MarkAll();
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {

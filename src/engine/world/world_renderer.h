@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/world/draw_history.h"
@@ -20,6 +22,16 @@ struct WorldDrawCounts {
     std::size_t Triangles = 0;
     /// The share of the screen that was drawn anew; the rest was kept from the frame before.
     float Redrawn = 0;
+    /// The share where the interface over the world was drawn anew.
+    float Overlaid = 0;
+};
+
+/// The interface over the world, which is kept with the world's picture.
+struct Overlay {
+    /// Where it may differ from what it drew in the last frame, in pixels.
+    std::span<const Area> Changes;
+    /// Draws it onto the bound surface, but only within the parts.
+    std::function<void(std::span<const PixelRect> parts)> Draw;
 };
 
 /// Draws the previews into their textures, and then the screen cameras.
@@ -34,11 +46,11 @@ public:
 
     /// Begins a frame.
     void DrawPreviews();
-    /// Leaves out what lies wholly within the `covered` pixels. The screen stays bound, with depth test and face
-    /// culling off.
-    void DrawScreen(const Area& covered);
+    /// Leaves out what lies wholly within the `covered` pixels, and draws the overlay over the world. The screen stays
+    /// bound, with depth test and face culling off.
+    void DrawScreen(const Area& covered, const Overlay& overlay = {});
     /// Draws the whole screen anew in the next frame.
-    void RedrawAll() { _tiles.MarkAll(); }
+    void RedrawAll();
     const WorldDrawCounts& Counts() const { return _counts; }
 
 private:
@@ -70,6 +82,8 @@ private:
     std::vector<DrawHistory::View> _views;
     DrawHistory _history;
     ScreenTiles _tiles;
+    /// Where the overlay is drawn again, over the world's picture: what changed in either.
+    ScreenTiles _overlaid;
     std::vector<PixelRect> _wholeScreen;
     int _framesToWholePicture = 0;
 };

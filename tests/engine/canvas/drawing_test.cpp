@@ -1,7 +1,10 @@
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/picture.h"
+#include "engine/canvas/rect.h"
 #include "engine/world/camera.h"
 #include "engine/world/render_texture.h"
+#include "engine/world/world_renderer.h"
 #include "platform/files.h"
 #include "support/engine/canvas_stage.h"
 #include "support/engine/sample_window.h"
@@ -77,6 +80,61 @@ TEST(CanvasDrawing, ShowsSignsInTheWorldAndPreviewsInWindows) {
     EXPECT_EQ(picture.At(270 + 55, 280)[0], 0);
     EXPECT_GT(picture.At(270, 480)[1], 128);
     EXPECT_EQ(picture.At(270 + 95, 480 + 95)[1], 0);
+}
+
+/// An interface over a moving world, drawn as the game draws it, over what it kept from the frame before, and drawn
+/// whole, while its texts, places, order, opacity and previews change, and a window hides everything for a while.
+TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
+    CanvasStage stage({540, 960}, true);
+    stage.Show(R"({
+        "/Eye": {"Camera": {"size": 4.8, "background": "#346"}, "turn": [60, 90, 0]},
+        "/Ball": {"Model": {"shapes": [{"ball": 1, "color": "#fc0"}]}},
+        "/Sign": {"at": [0, 3, 0], "Canvas": {"space": "world", "faceCamera": true}, "Rect": 100, "Panel": "#f00"},
+        "/Back": {"Canvas": {"order": 1}, "/Card": {"Rect": {"size": 300, "alpha": 0.6}, "Panel": {"radius": [40, 40]}},
+                  "/Count": {"Rect": 200, "Label": {"text": "1", "size": 60, "color": "#fff"}}},
+        "/Front": {"Canvas": {"order": 2}, "/Badge": {"Rect": 200, "Panel": "#c0f8"}},
+        "/Window": {"Canvas": {"order": 3}, "/View": {"Rect": 160, "Picture": {}}, "/Lens": {"Camera": {"subject": "Toy"}},
+                    "/Toy": {"layer": "UiPreview", "Model": {"shapes": [{"box": 1, "color": "#0f0"}]}}},
+        "/Cover": {"Canvas": {"order": 4}, "Panel": "#123"}})");
+    const auto texture = std::make_shared<RenderTexture>(glm::ivec2(128));
+    stage.Get<Camera>("Lens").SetTarget(texture);
+    stage.Get<Picture>("View").SetTexture(texture);
+    SceneObject& ball = stage.Screen.Get("Ball");
+    SceneObject& badge = stage.Screen.Get("Badge");
+    SceneObject& cover = stage.Screen.Get("Cover");
+    SceneObject& window = stage.Screen.Get("Window");
+    cover.SetActive(false);
+    auto& renderer = stage.Services.Resolve<WorldRenderer>();
+
+    std::vector<float> overlaid;
+    for (int frame = 0; frame < 50; ++frame) {
+        if (frame == 2 || frame == 3) ball.SetPosition(Vec3(0, 0, 0.1f * float(frame)));
+        if (frame == 5) stage.Get<Label>("Count").SetText("12");
+        if (frame == 15) stage.Get<Label>("Count").SetText("7");
+        if (frame >= 8 && frame < 12) badge.SetLocalPosition(Vec3(12.f * float(frame - 7), 0, 0));
+        if (frame == 20) stage.Get<Canvas>("Front").Order = 0;
+        if (frame == 25) stage.Screen.Get("Toy").SetRotation(glm::angleAxis(0.5f, Vec3(0, 1, 0)));
+        if (frame == 30) stage.Screen.Get("Eye").SetPosition(Vec3(0.2f, 0, 0));
+        if (frame == 35) cover.SetActive(true);
+        if (frame == 40) cover.SetActive(false);
+        if (frame == 42) Rect::Of(stage.Screen.Get("Card")).Alpha = 0.9f;
+        if (frame == 45) window.SetActive(false);
+        if (frame == 47) window.SetActive(true);
+        stage.Screen.Frames();
+
+        const Bitmap kept = stage.Screen.Look();
+        overlaid.push_back(renderer.Counts().Overlaid);
+        renderer.RedrawAll();
+        const Bitmap whole = stage.Screen.Look();
+        int different = 0;
+        for (std::size_t byte = 0; byte < kept.Pixels.size(); ++byte)
+            different += kept.Pixels[byte] != whole.Pixels[byte];
+        EXPECT_EQ(different, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(stage.Runtime.EscapedErrors(), 0);
+    EXPECT_EQ(overlaid[30], 1) << "a camera move";
+    std::ranges::sort(overlaid);
+    EXPECT_LT(overlaid[overlaid.size() / 2], 0.4f) << "most frames draw the interface again in part";
 }
 
 TEST(CanvasDrawing, AWindowTakesAHandfulOfBatches) {
