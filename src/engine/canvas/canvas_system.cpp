@@ -40,6 +40,11 @@ std::span<const Area> CanvasSystem::Changes() {
     return _painter->Changes();
 }
 
+std::span<const Area> CanvasSystem::Extents() const {
+    if (!_painter) return {};
+    return _painter->Extents();
+}
+
 void CanvasSystem::Draw() {
     BindScreen(Screen().Size());
     if (_painter) _lastBatchCount = _painter->End();

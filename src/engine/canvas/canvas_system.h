@@ -28,6 +28,8 @@ public:
     Area Paint();
     /// Where the picture may differ from the last one drawn, in pixels, once the previews that it shows are drawn.
     std::span<const Area> Changes();
+    /// Where the picture lies, part by part, in pixels.
+    std::span<const Area> Extents() const;
     /// Draws what was painted onto the screen.
     void Draw();
     /// Draws it onto the bound surface, only within the parts.

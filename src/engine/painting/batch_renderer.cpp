@@ -89,6 +89,7 @@ void BatchRenderer::Add(std::span<const Vertex> polygon, const Texture* texture,
     Area pixels{polygon[0].Position, polygon[0].Position};
     for (const Vertex& corner : polygon)
         pixels = {glm::min(pixels.Min, corner.Position), glm::max(pixels.Max, corner.Position)};
+    _extents.push_back(pixels);
     _polygons.push_back({first, static_cast<std::uint32_t>(polygon.size()), static_cast<std::uint32_t>(_indices.size()),
                          static_cast<std::uint32_t>(3 * (polygon.size() - 2)), texture, pass, pixels});
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
@@ -198,6 +199,7 @@ void BatchRenderer::Keep() {
     std::swap(_polygons, _lastPolygons);
     _vertices.clear();
     _polygons.clear();
+    _extents.clear();
     _indices.clear();
     _batches.clear();
     _stamped = false;

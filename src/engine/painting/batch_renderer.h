@@ -50,6 +50,8 @@ public:
     /// Where what was added may draw otherwise than what the last flush drew, each in pixels. Call it once drawing
     /// into the textures is done, before the flush.
     const std::vector<Area>& Changes();
+    /// Where what was added lies, polygon by polygon, in pixels.
+    const std::vector<Area>& Extents() const { return _extents; }
     /// Draws and forgets what was added, onto the bound surface but only within the parts, leaving the rest as it
     /// was; returns the number of batches.
     std::size_t Flush(Vec2 surfaceSize, std::span<const PixelRect> parts);
@@ -91,7 +93,7 @@ private:
     std::vector<Batch> _batches;
     bool _stamped = false;
     SequenceChanges _sequence;
-    std::vector<Area> _changes;
+    std::vector<Area> _changes, _extents;
     std::vector<std::uint32_t> _clippedIndices;
     std::vector<Clipped> _clipped;
 };

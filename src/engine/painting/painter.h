@@ -42,6 +42,8 @@ public:
     /// Where what was painted may look otherwise than what the last `End` drew, in pixels. Call it once the textures
     /// that it shows are drawn.
     const std::vector<Area>& Changes() { return _batches.Changes(); }
+    /// Where what was painted lies, shape by shape, in pixels.
+    const std::vector<Area>& Extents() const { return _batches.Extents(); }
     /// Draws all that was painted onto the bound surface; returns the number of batches.
     std::size_t End();
     /// Draws it only within the parts.

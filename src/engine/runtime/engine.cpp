@@ -63,8 +63,9 @@ void Engine::Draw() {
     _worldRenderer.DrawPreviews();
     // Only now, as a preview that the interface shows may just have been drawn again.
     const std::span<const Area> changes = _canvases.Changes();
-    _worldRenderer.DrawScreen(
-        covered, {changes, [this](std::span<const PixelRect> parts) { _scene.Guard([&] { _canvases.Draw(parts); }); }});
+    _worldRenderer.DrawScreen(covered, {changes, _canvases.Extents(), [this](std::span<const PixelRect> parts) {
+                                            _scene.Guard([&] { _canvases.Draw(parts); });
+                                        }});
 }
 
 int Engine::EscapedErrors() const {

@@ -14,6 +14,14 @@ void ScreenTiles::MarkAll() {
     std::ranges::fill(_due, 1);
 }
 
+void ScreenTiles::MarkNone() {
+    std::ranges::fill(_due, 0);
+}
+
+void ScreenTiles::KeepOnly(const ScreenTiles& other) {
+    for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] &= other._due[tile];
+}
+
 void ScreenTiles::Mark(const Area& pixels) {
     if (pixels.Empty()) return;
     const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0);

@@ -18,8 +18,11 @@ public:
     /// Starts again at a size, with every tile out of date.
     void Reset(glm::ivec2 size);
     void MarkAll();
+    void MarkNone();
     /// Marks every tile that the pixels touch.
     void Mark(const Area& pixels);
+    /// Leaves marked only the tiles that the other, of the same size, marks too.
+    void KeepOnly(const ScreenTiles& other);
 
     /// Takes the tiles that are out of date and not wholly within `covered`, and returns rectangles that cover just
     /// them, from the top down. What a window hides stays out of date until it shows again.

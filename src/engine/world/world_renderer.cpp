@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/graphics/gl.h"
+#include "engine/graphics/layer_blender.h"
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
 #include "engine/scene/scene.h"
@@ -68,6 +69,16 @@ void ClipTo(const PixelRect& part) {
     glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
 }
 
+void ClearParts(std::span<const PixelRect> parts, const Color& color) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.R, color.G, color.B, color.A);
+    for (const PixelRect& part : parts) {
+        ClipTo(part);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 bool Touches(const Area& pixels, const PixelRect& part) {
     return pixels.Max.x > float(part.Min.x) && pixels.Min.x < float(part.Max.x) && pixels.Max.y > float(part.Min.y) &&
            pixels.Min.y < float(part.Max.y);
@@ -103,6 +114,8 @@ struct WorldRenderer::Program {
     std::vector<VertexArray> Billboards;
     /// Only the world is multisampled: the interface over it smooths its own edges at less cost.
     std::optional<RenderTarget> SmoothSurface;
+    std::optional<RenderTarget> OverlaySurface;
+    LayerBlender Blender;
 };
 
 WorldRenderer::WorldRenderer(World& world, Scene& scene) : _world(world), _scene(scene) {}
@@ -122,7 +135,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     if (!surface || surface->Size() != size) {
         surface.emplace(size, ScreenSamples);
         _tiles.Reset(size);
-        _overlaid.Reset(size);
+        _composedTiles.Reset(size);
         _wholeScreen = {{{0, 0}, size}};
     }
     if (--_framesToWholePicture <= 0) {
@@ -146,27 +159,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const bool whole = _tiles.TakenShare() > MostDrawnInParts;
     if (whole) parts = _wholeScreen;
     _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
-    if (!parts.empty()) {
-        surface->Bind();
-        for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
-        const Color background = main ? main->Background() : Color{};
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(background.R, background.G, background.B, background.A);
-        // The driver may let a part's drawing stray into the row below it, which the part there then clears, as the
-        // parts come from the top down.
-        for (const PixelRect& part : parts) {
-            ClipTo(part);
-            glDepthMask(GL_TRUE);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            for (std::size_t index = 0; index < _views.size(); ++index)
-                DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth,
-                         whole ? nullptr : &_history.CallsOf(index));
-            // A driver that draws on other threads starts on this part while the next one is being given.
-            glFlush();
-        }
-        // Copies between surfaces are clipped too.
-        glDisable(GL_SCISSOR_TEST);
-    }
+    if (!parts.empty()) DrawParts(parts, whole, main ? main->Background() : Color{});
     if (!overlay.Draw) {
         surface->Resolve(parts);
         // What a window hides is not even copied.
@@ -174,23 +167,66 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         surface->CopyToScreen(size, ShownParts(covered, size, shown));
         return;
     }
+    Compose(overlay, parts, whole);
+}
 
-    // The overlay is drawn into the world's picture, so that where neither changed, both are kept.
-    for (const PixelRect& part : parts) _overlaid.Mark({Vec2(part.Min), Vec2(part.Max) - 0.5f});
-    for (const Area& change : overlay.Changes) _overlaid.Mark(change);
-    std::span<const PixelRect> overlaid = _overlaid.TakeShown({});
-    const bool wholeOverlay = whole || _overlaid.TakenShare() > MostDrawnInParts;
-    if (wholeOverlay) overlaid = _wholeScreen;
-    _counts.Overlaid = wholeOverlay ? 1 : _overlaid.TakenShare();
-    surface->Resolve(overlaid);
-    surface->BindPicture();
+void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background) {
+    _program->SmoothSurface->Bind();
+    for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(background.R, background.G, background.B, background.A);
+    // The driver may let a part's drawing stray into the row below it, which the part there then clears, as the
+    // parts come from the top down.
+    for (const PixelRect& part : parts) {
+        ClipTo(part);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (std::size_t index = 0; index < _views.size(); ++index)
+            DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth,
+                     whole ? nullptr : &_history.CallsOf(index));
+        // A driver that draws on other threads starts on this part while the next one is being given.
+        glFlush();
+    }
+    // Copies between surfaces are clipped too.
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WorldRenderer::Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld) {
+    const RenderTarget& surface = *_program->SmoothSurface;
+    auto& layer = _program->OverlaySurface;
+    if (!layer || layer->Size() != surface.Size()) {
+        layer.emplace(surface.Size());
+        _overlayTiles.Reset(surface.Size());
+        _occupiedTiles.Reset(surface.Size());
+    }
+    for (const Area& change : overlay.Changes) _overlayTiles.Mark(change);
+    std::span<const PixelRect> overlaid = _overlayTiles.TakeShown({});
+    if (_overlayTiles.TakenShare() > MostDrawnInParts) overlaid = _wholeScreen;
+    _counts.Overlaid = overlaid.data() == _wholeScreen.data() ? 1 : _overlayTiles.TakenShare();
+    layer->Bind();
+    ClearParts(overlaid, {0, 0, 0, 0});
     overlay.Draw(overlaid);
-    surface->CopyToScreen(size, _wholeScreen);
+
+    for (const auto* changed : {&worldParts, &overlaid})
+        for (const PixelRect& part : *changed) _composedTiles.Mark({Vec2(part.Min), Vec2(part.Max) - 0.5f});
+    if (wholeWorld) _composedTiles.MarkAll();
+    // Where the overlay draws nothing, the world's picture is all there is.
+    _occupiedTiles.MarkNone();
+    for (const Area& extent : overlay.Extents) _occupiedTiles.Mark(extent);
+    _layeredTiles = _composedTiles;
+    _layeredTiles.KeepOnly(_occupiedTiles);
+    std::span<const PixelRect> composed = _composedTiles.TakeShown({});
+    if (_composedTiles.TakenShare() > MostDrawnInParts) composed = _wholeScreen;
+    std::span<const PixelRect> layered = _layeredTiles.TakeShown({});
+    if (_layeredTiles.TakenShare() > MostDrawnInParts) layered = _wholeScreen;
+    surface.Resolve(composed);
+    surface.BindPicture();
+    _program->Blender.Blend(layer->Picture(), layered);
+    surface.CopyToScreen(surface.Size(), _wholeScreen);
 }
 
 void WorldRenderer::RedrawAll() {
-    _tiles.MarkAll();
-    _overlaid.MarkAll();
+    for (ScreenTiles* tiles : {&_tiles, &_overlayTiles, &_composedTiles}) tiles->MarkAll();
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {

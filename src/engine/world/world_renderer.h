@@ -30,15 +30,18 @@ struct WorldDrawCounts {
 struct Overlay {
     /// Where it may differ from what it drew in the last frame, in pixels.
     std::span<const Area> Changes;
+    /// Where it draws anything at all, in pixels.
+    std::span<const Area> Extents;
     /// Draws it onto the bound surface, but only within the parts.
     std::function<void(std::span<const PixelRect> parts)> Draw;
 };
 
-/// Draws the previews into their textures, and then the screen cameras.
+/// Draws the previews into their textures, and then the screen cameras with the overlay over them.
 ///
 /// Without a graphics processor, filling the smoothed samples is what a frame costs, and little of the picture changes
 /// from one frame to the next. So the screen's picture is kept, and only the tiles where a call differs from the
-/// frame before, in what it draws, where or in which order, are drawn again: all of them when the camera moves.
+/// frame before, in what it draws, where or in which order, are drawn again: all of them when the camera moves. The
+/// overlay keeps a picture of its own in the same way, so that what moves beneath it costs it nothing.
 class WorldRenderer {
 public:
     WorldRenderer(World& world, Scene& scene);
@@ -61,6 +64,11 @@ private:
     void Gather(const Camera& camera, DrawList& list, const Area& covered);
     /// Adds what a list holds to the counts of the frame.
     void Count(const DrawList& list);
+    /// Draws the parts of the screen's views anew, on the kept picture of the world; all of them, when it is `whole`.
+    void DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background);
+    /// Draws the overlay on a layer of its own where it changed, and lays it over the world's picture where either
+    /// changed, then shows the whole on the screen.
+    void Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld);
     /// Draws all that was gathered into `_list` on the bound surface.
     void DrawGathered(const Camera& camera);
     /// Into the view's own array, as each view's are drawn in every part.
@@ -82,8 +90,12 @@ private:
     std::vector<DrawHistory::View> _views;
     DrawHistory _history;
     ScreenTiles _tiles;
-    /// Where the overlay is drawn again, over the world's picture: what changed in either.
-    ScreenTiles _overlaid;
+    /// Where the overlay's own picture is out of date.
+    ScreenTiles _overlayTiles;
+    /// Where the picture on the screen is put together again, from the world's and the overlay's.
+    ScreenTiles _composedTiles;
+    /// Where the overlay is laid over the world: what changed where it draws anything.
+    ScreenTiles _layeredTiles, _occupiedTiles;
     std::vector<PixelRect> _wholeScreen;
     int _framesToWholePicture = 0;
 };

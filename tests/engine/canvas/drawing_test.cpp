@@ -132,7 +132,7 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
         EXPECT_EQ(different, 0) << "frame " << frame;
     }
     EXPECT_EQ(stage.Runtime.EscapedErrors(), 0);
-    EXPECT_EQ(overlaid[30], 1) << "a camera move";
+    EXPECT_LT(overlaid[30], 0.5f) << "a camera move draws the world again, but not what lies over it";
     std::ranges::sort(overlaid);
     EXPECT_LT(overlaid[overlaid.size() / 2], 0.4f) << "most frames draw the interface again in part";
 }
