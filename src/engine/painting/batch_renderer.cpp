@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "base/hash_mix.h"
 #include "engine/graphics/gl.h"
+#include "engine/painting/touches.h"
 
 namespace wardwell {
 namespace {
@@ -51,16 +53,6 @@ constexpr const char* PlainFragmentSource = R"(
 in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
-
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-    hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
-    return hash * 0xff51afd7ed558ccd;
-}
-
-bool Touches(const Area& pixels, const PixelRect& part) {
-    return pixels.Max.x > float(part.Min.x) && pixels.Min.x < float(part.Max.x) && pixels.Max.y > float(part.Min.y) &&
-           pixels.Min.y < float(part.Max.y);
-}
 
 } // namespace
 
@@ -170,18 +162,18 @@ void BatchRenderer::Stamp() {
     _stamped = true;
     for (Polygon& polygon : _polygons) {
         polygon.Stamp = polygon.Source ? polygon.Source->Stamp() : 0;
-        std::uint64_t key =
-            Mixed(Mixed(reinterpret_cast<std::uintptr_t>(polygon.Source), polygon.Stamp), std::uint64_t(polygon.Kind));
+        std::uint64_t key = HashMix(HashMix(reinterpret_cast<std::uintptr_t>(polygon.Source), polygon.Stamp),
+                                    std::uint64_t(polygon.Kind));
         const auto* bytes = reinterpret_cast<const unsigned char*>(&_vertices[polygon.FirstVertex]);
         const std::size_t size = polygon.VertexCount * sizeof(Vertex);
         std::size_t at = 0;
         for (std::uint64_t word = 0; at + sizeof word <= size; at += sizeof word) {
             std::memcpy(&word, bytes + at, sizeof word);
-            key = Mixed(key, word);
+            key = HashMix(key, word);
         }
         std::uint64_t tail = 0;
         std::memcpy(&tail, bytes + at, size - at);
-        polygon.Key = Mixed(key, tail);
+        polygon.Key = HashMix(key, tail);
     }
 }
 

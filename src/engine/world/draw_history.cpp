@@ -2,23 +2,19 @@
 
 #include <cstring>
 
+#include "base/hash_mix.h"
 #include "engine/world/screen_tiles.h"
 
 namespace wardwell {
 namespace {
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-    hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
-    return hash * 0xff51afd7ed558ccd;
-}
-
 std::uint64_t KeyOf(const DrawCall& call, bool translucent) {
-    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(call.Triangles), translucent);
-    hash = Mixed(hash, (std::uint64_t{call.FirstIndex} << 32) | call.IndexCount);
+    std::uint64_t hash = HashMix(reinterpret_cast<std::uintptr_t>(call.Triangles), translucent);
+    hash = HashMix(hash, (std::uint64_t{call.FirstIndex} << 32) | call.IndexCount);
     std::uint32_t bits[16];
     std::memcpy(bits, &call.Matrix, sizeof bits);
     for (std::size_t word = 0; word < 16; word += 2)
-        hash = Mixed(hash, (std::uint64_t{bits[word]} << 32) | bits[word + 1]);
+        hash = HashMix(hash, (std::uint64_t{bits[word]} << 32) | bits[word + 1]);
     return hash;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/layer_blender.h"
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
+#include "engine/painting/touches.h"
 #include "engine/scene/scene.h"
 #include "engine/world/camera.h"
 #include "engine/world/drawable.h"
@@ -77,11 +78,6 @@ void ClearParts(std::span<const PixelRect> parts, const Color& color) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
-}
-
-bool Touches(const Area& pixels, const PixelRect& part) {
-    return pixels.Max.x > float(part.Min.x) && pixels.Min.x < float(part.Max.x) && pixels.Max.y > float(part.Min.y) &&
-           pixels.Min.y < float(part.Max.y);
 }
 
 /// The screen but for the pixels that lie wholly within `covered`, as up to four rectangles.
