@@ -22,17 +22,21 @@ GlName AttachStorage(GLenum attachment, GLenum format, glm::ivec2 size, int samp
     return storage;
 }
 
-void CopyParts(GLuint from, GLuint to, std::span<const PixelRect> parts) {
+void CopyParts(GLuint from, GLuint to, std::span<const PixelRect> parts, GLbitfield what = GL_COLOR_BUFFER_BIT) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     for (const auto& [low, high] : parts)
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, what, GL_NEAREST);
 }
 
 } // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _picture(size), _frame(BindNewFrame()) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool keepsDepths) : _picture(size), _frame(BindNewFrame()) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
+    if (keepsDepths) {
+        _depths.emplace(size, Texture::Holds::Depths);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depths->Name(), 0);
+    }
     GLint limit = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &limit);
     samples = std::min(samples, limit);
@@ -40,7 +44,8 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : _picture(size), _fram
         _sampledFrame = BindNewFrame();
         _sampledColor = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     }
-    _depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    // A surface of one sample draws its depths straight into their texture.
+    if (samples > 1 || !_depths) _depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error("The graphics device cannot make an off-screen surface");
 }
@@ -56,8 +61,11 @@ void RenderTarget::Resolve() const {
 }
 
 void RenderTarget::Resolve(std::span<const PixelRect> parts) const {
-    if (_sampledFrame) CopyParts(_sampledFrame, _frame, parts);
+    if (_sampledFrame)
+        CopyParts(_sampledFrame, _frame, parts,
+                  _depths ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     _picture.NoteDrawnInto();
+    if (_depths) _depths->NoteDrawnInto();
 }
 
 void RenderTarget::BindPicture() const {

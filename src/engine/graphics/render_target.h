@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/graphics/bitmap.h"
@@ -15,8 +16,9 @@ struct PixelRect {
 /// An off-screen surface with colour and depth, whose picture ends up in a texture (bottom row first).
 class RenderTarget {
 public:
-    /// More than one sample smooths edges; the device's limit applies.
-    explicit RenderTarget(glm::ivec2 size, int samples = 1);
+    /// More than one sample smooths edges; the device's limit applies. One that `keepsDepths` resolves them too, into
+    /// a texture of their own, where each pixel holds the depth of one of its samples.
+    explicit RenderTarget(glm::ivec2 size, int samples = 1, bool keepsDepths = false);
 
     /// Sends drawing here and sets the viewport.
     void Bind() const;
@@ -30,10 +32,13 @@ public:
     void CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const;
 
     const Texture& Picture() const { return _picture; }
+    /// Only for one that keeps them.
+    const Texture& Depths() const { return *_depths; }
     glm::ivec2 Size() const { return _picture.Size(); }
 
 private:
     Texture _picture;
+    std::optional<Texture> _depths;
     GlName _frame, _sampledFrame, _sampledColor, _depth;
 };
 

@@ -15,12 +15,15 @@ std::uint64_t NewStamp() {
 
 } // namespace
 
-Texture::Texture(glm::ivec2 size)
+Texture::Texture(glm::ivec2 size, Holds holds)
     : _name(GlName::Make<glGenTextures, glDeleteTextures>()), _size(size), _stamp(NewStamp()) {
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const bool depths = holds == Holds::Depths;
+    glTexStorage2D(GL_TEXTURE_2D, 1, depths ? GL_DEPTH_COMPONENT24 : GL_RGBA8, size.x, size.y);
+    // Depths between two pixels' mean nothing.
+    const GLint filter = depths ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }

@@ -9,11 +9,13 @@ namespace wardwell {
 
 struct Bitmap;
 
-/// RGBA pixels on the graphics device, filtered smoothly and clamped at the edges.
+/// RGBA pixels on the graphics device, filtered smoothly and clamped at the edges; or depths, read pixel by pixel.
 class Texture {
 public:
+    enum class Holds { Colors, Depths };
+
     /// The pixels are undefined until written.
-    explicit Texture(glm::ivec2 size);
+    explicit Texture(glm::ivec2 size, Holds holds = Holds::Colors);
 
     /// The bitmap's first row lands on row `at.y`.
     void Write(glm::ivec2 at, const Bitmap& bitmap);

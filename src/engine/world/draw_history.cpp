@@ -25,6 +25,13 @@ bool SameCall(const DrawHistory::Drawn& one, const DrawHistory::Drawn& other) {
            one.Translucent == other.Translucent && std::memcmp(&a.Matrix, &b.Matrix, sizeof(Mat4)) == 0;
 }
 
+/// Below this height in the world, what is drawn lies on the floor, as shadows do.
+constexpr float GroundHeight = 0.05f;
+
+bool OnTheGround(const DrawCall& call) {
+    return call.Extent.Transformed(call.Matrix).Max.y < GroundHeight;
+}
+
 } // namespace
 
 bool DrawHistory::Frame::LooksLike(const Frame& other) const {
@@ -32,7 +39,7 @@ bool DrawHistory::Frame::LooksLike(const Frame& other) const {
            Background == other.Background && ClearsDepth == other.ClearsDepth;
 }
 
-void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles) {
+void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
     std::swap(_last, _this);
     _this.resize(views.size());
     bool alike = _last.size() == views.size();
@@ -40,8 +47,43 @@ void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles) {
         Record(views[index], _this[index]);
         alike = alike && _this[index].LooksLike(_last[index]);
         if (alike) MarkChanges(_last[index], _this[index], tiles);
+        if (index == 0) MarkSteadyChanges(alike, tiles, steadyTiles);
     }
     if (!alike) tiles.MarkAll();
+    if (views.empty() && !_last.empty()) steadyTiles.MarkAll();
+}
+
+void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
+    // A solid that moves behind steady glass must be drawn before it, so glass that may show one is drawn with the
+    // moving calls. What lies on the ground hides nothing that stands on it.
+    Calls& drawn = _this.front().Drawn;
+    _moving = tiles;
+    _moving.MarkNone();
+    for (const Drawn& call : drawn)
+        if (!call.Steady && !call.Translucent) _moving.Mark(call.Pixels);
+    for (Drawn& call : drawn)
+        if (call.Steady && call.Translucent && !OnTheGround(call.Call) && _moving.Marks(call.Pixels))
+            call.Steady = false;
+
+    std::swap(_lastSteady, _steady);
+    _steady.clear();
+    for (const Drawn& call : drawn)
+        if (call.Steady) _steady.push_back(call);
+    // Nothing is steady in a view that changed: the steady picture is then its background alone, the same as before
+    // if nothing was steady then either.
+    const bool bare = !alike && _lastSteady.empty() && _last.size() == _this.size() &&
+                      _last.front().Background == _this.front().Background;
+    if (!alike && !bare) return steadyTiles.MarkAll();
+    // The screen's picture is drawn again wherever the steady one is, so that it is always the one that the steady
+    // picture and the rest of the calls make together.
+    const auto mark = [&](const Area& pixels) {
+        steadyTiles.Mark(pixels);
+        tiles.Mark(pixels);
+    };
+    _changes.Compare<Drawn>(
+        _lastSteady, _steady, [](const Drawn& call) { return call.Key; }, SameCall,
+        [&](std::uint32_t index) { mark(_lastSteady[index].Pixels); },
+        [&](std::uint32_t index) { mark(_steady[index].Pixels); });
 }
 
 void DrawHistory::Record(const View& view, Frame& frame) const {
@@ -57,15 +99,19 @@ void DrawHistory::Record(const View& view, Frame& frame) const {
     frame.Billboards = list.BillboardAreas;
 }
 
-void DrawHistory::MarkChanges(const Frame& before, const Frame& now, ScreenTiles& tiles) {
+void DrawHistory::MarkChanges(const Frame& before, Frame& now, ScreenTiles& tiles) {
     // Particles are seldom still, so their pixels then and now are always drawn again.
-    for (const auto* frame : {&before, &now})
+    for (const Frame* frame : {&before, static_cast<const Frame*>(&now)})
         for (const Area& pixels : frame->Billboards) tiles.Mark(pixels);
 
+    for (Drawn& call : now.Drawn) call.Steady = true;
     _changes.Compare<Drawn>(
         before.Drawn, now.Drawn, [](const Drawn& call) { return call.Key; }, SameCall,
         [&](std::uint32_t index) { tiles.Mark(before.Drawn[index].Pixels); },
-        [&](std::uint32_t index) { tiles.Mark(now.Drawn[index].Pixels); });
+        [&](std::uint32_t index) {
+            now.Drawn[index].Steady = false;
+            tiles.Mark(now.Drawn[index].Pixels);
+        });
 }
 
 } // namespace wardwell

@@ -7,12 +7,12 @@
 #include "base/sequence_changes.h"
 #include "engine/scene/color.h"
 #include "engine/world/draw_list.h"
+#include "engine/world/screen_tiles.h"
 
 namespace wardwell {
 
-class ScreenTiles;
-
-/// What the screen cameras drew in the last frame, to find where the picture of this one may differ from it.
+/// What the screen cameras drew in the last frame, to find where the picture of this one may differ from it; and which
+/// of the first camera's calls stayed as they were, to find where the picture of those alone may differ.
 class DrawHistory {
 public:
     /// What one screen camera draws, in the order of the cameras.
@@ -27,12 +27,15 @@ public:
         Area Pixels;
         bool Translucent = false;
         std::uint64_t Key = 0;
+        /// Drawn alike, and in the same order, in the frame before.
+        bool Steady = false;
     };
     /// The solid calls first.
     using Calls = std::vector<Drawn>;
 
-    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them.
-    void Compare(std::span<const View> views, ScreenTiles& tiles);
+    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them; and in
+    /// `steadyTiles`, every tile where the steady calls of the first view may.
+    void Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles);
     /// The calls of each of this frame's views.
     const Calls& CallsOf(std::size_t view) const { return _this[view].Drawn; }
 
@@ -49,9 +52,13 @@ private:
     };
     void Record(const View& view, Frame& frame) const;
     /// Marks what the frame draws otherwise than the one before, or in another order.
-    void MarkChanges(const Frame& before, const Frame& now, ScreenTiles& tiles);
+    void MarkChanges(const Frame& before, Frame& now, ScreenTiles& tiles);
+    void MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles);
 
     std::vector<Frame> _last, _this;
+    Calls _lastSteady, _steady;
+    /// Where the first view's moving solids are.
+    ScreenTiles _moving;
     SequenceChanges _changes;
 };
 

@@ -22,12 +22,24 @@ void ScreenTiles::KeepOnly(const ScreenTiles& other) {
     for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] &= other._due[tile];
 }
 
+ScreenTiles::Range ScreenTiles::TilesOf(const Area& pixels) const {
+    if (pixels.Empty()) return {{0, 0}, {-1, -1}};
+    return {glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0),
+            glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(TileSize))), _count - 1)};
+}
+
 void ScreenTiles::Mark(const Area& pixels) {
-    if (pixels.Empty()) return;
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(TileSize))), _count - 1);
+    const auto [low, high] = TilesOf(pixels);
     for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] = 1;
+}
+
+bool ScreenTiles::Marks(const Area& pixels) const {
+    const auto [low, high] = TilesOf(pixels);
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x)
+            if (_due[y * _count.x + x]) return true;
+    return false;
 }
 
 const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {

@@ -21,6 +21,8 @@ public:
     void MarkNone();
     /// Marks every tile that the pixels touch.
     void Mark(const Area& pixels);
+    /// Whether any tile that the pixels touch is marked.
+    bool Marks(const Area& pixels) const;
     /// Leaves marked only the tiles that the other, of the same size, marks too.
     void KeepOnly(const ScreenTiles& other);
 
@@ -31,6 +33,12 @@ public:
     float TakenShare() const;
 
 private:
+    /// The first and last tile across and up; none when the last comes before the first.
+    struct Range {
+        glm::ivec2 Low, High;
+    };
+    Range TilesOf(const Area& pixels) const;
+
     glm::ivec2 _size{0};
     glm::ivec2 _count{0};
     std::vector<std::uint8_t> _due;

@@ -110,6 +110,8 @@ struct WorldRenderer::Program {
     std::vector<VertexArray> Billboards;
     /// Only the world is multisampled: the interface over it smooths its own edges at less cost.
     std::optional<RenderTarget> SmoothSurface;
+    /// The first camera's steady calls alone, with its depths.
+    std::optional<RenderTarget> SteadySurface;
     std::optional<RenderTarget> OverlaySurface;
     LayerBlender Blender;
 };
@@ -130,7 +132,9 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     auto& surface = _program->SmoothSurface;
     if (!surface || surface->Size() != size) {
         surface.emplace(size, ScreenSamples);
+        _program->SteadySurface.emplace(size, ScreenSamples, true);
         _tiles.Reset(size);
+        _steadyTiles.Reset(size);
         _composedTiles.Reset(size);
         _wholeScreen = {{{0, 0}, size}};
     }
@@ -149,13 +153,16 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         Count(list);
         _views.push_back({&list, camera->Background(), camera != main});
     }
-    _history.Compare(_views, _tiles);
+    _history.Compare(_views, _tiles, _steadyTiles);
 
+    std::span<const PixelRect> steadyParts = _steadyTiles.TakeShown(covered);
+    if (_steadyTiles.TakenShare() > MostDrawnInParts) steadyParts = _wholeScreen;
+    if (!steadyParts.empty()) DrawSteadyParts(steadyParts, main ? main->Background() : Color{});
     std::span<const PixelRect> parts = _tiles.TakeShown(covered);
     const bool whole = _tiles.TakenShare() > MostDrawnInParts;
     if (whole) parts = _wholeScreen;
     _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
-    if (!parts.empty()) DrawParts(parts, whole, main ? main->Background() : Color{});
+    if (!parts.empty()) DrawParts(parts, whole);
     if (!overlay.Draw) {
         surface->Resolve(parts);
         // What a window hides is not even copied.
@@ -166,9 +173,9 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     Compose(overlay, parts, whole);
 }
 
-void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background) {
-    _program->SmoothSurface->Bind();
-    for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
+void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Color& background) {
+    const RenderTarget& steady = *_program->SteadySurface;
+    steady.Bind();
     glEnable(GL_SCISSOR_TEST);
     glClearColor(background.R, background.G, background.B, background.A);
     // The driver may let a part's drawing stray into the row below it, which the part there then clears, as the
@@ -177,13 +184,27 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole, cons
         ClipTo(part);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        for (std::size_t index = 0; index < _views.size(); ++index)
-            DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth,
-                     whole ? nullptr : &_history.CallsOf(index));
-        // A driver that draws on other threads starts on this part while the next one is being given.
+        if (!_views.empty()) DrawPart(*_views.front().List, 0, part, false, &_history.CallsOf(0), false, Calls::Steady);
         glFlush();
     }
     // Copies between surfaces are clipped too.
+    glDisable(GL_SCISSOR_TEST);
+    steady.Resolve(parts);
+}
+
+void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole) {
+    const RenderTarget& steady = *_program->SteadySurface;
+    _program->SmoothSurface->Bind();
+    for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
+    // Each part starts from the steady picture, which also covers what the part above it may have let stray.
+    for (const PixelRect& part : parts) {
+        _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+        for (std::size_t index = 0; index < _views.size(); ++index)
+            DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth, &_history.CallsOf(index), whole,
+                     index == 0 ? Calls::Moving : Calls::All);
+        // A driver that draws on other threads starts on this part while the next one is being given.
+        glFlush();
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -222,7 +243,7 @@ void WorldRenderer::Compose(const Overlay& overlay, std::span<const PixelRect> w
 }
 
 void WorldRenderer::RedrawAll() {
-    for (ScreenTiles* tiles : {&_tiles, &_overlayTiles, &_composedTiles}) tiles->MarkAll();
+    for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->MarkAll();
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {
@@ -271,15 +292,20 @@ void WorldRenderer::UploadBillboards(const DrawList& list, std::size_t view) {
 }
 
 void WorldRenderer::DrawPart(const DrawList& list, std::size_t view, const PixelRect& part, bool clearDepth,
-                             const DrawHistory::Calls* areas) {
+                             const DrawHistory::Calls* areas, bool whole, Calls calls) {
     if (list.IsEmpty()) return;
     _program->Code.Use();
     Shader::Set(_program->ViewProjection, list.ViewProjection());
     SetLight(list);
-    const auto touches = [&](const Area& pixels) { return !areas || Touches(pixels, part); };
+    const auto touches = [&](const Area& pixels) { return !areas || whole || Touches(pixels, part); };
     // The areas hold the solid calls first, then the translucent ones.
     std::size_t call = 0;
-    const auto due = [&] { return touches(areas ? (*areas)[call++].Pixels : Area{}); };
+    const auto due = [&] {
+        if (!areas) return true;
+        const DrawHistory::Drawn& drawn = (*areas)[call++];
+        if (calls != Calls::All && drawn.Steady != (calls == Calls::Steady)) return false;
+        return touches(drawn.Pixels);
+    };
 
     ClipTo(part);
     if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
@@ -294,12 +320,19 @@ void WorldRenderer::DrawPart(const DrawList& list, std::size_t view, const Pixel
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Over the steady picture, a shadow meets the floor that it lies on at the depth of one of a pixel's samples
+    // instead of each; drawn a little nearer, it still covers all of them.
+    if (calls == Calls::Moving) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -1);
+    }
     for (const DrawCall& translucent : list.Translucent)
         if (due()) Submit(translucent);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_CULL_FACE);
     const auto billboards = static_cast<std::uint32_t>(list.Billboards.Indices.size());
-    if (billboards && std::ranges::any_of(list.BillboardAreas, touches))
+    if (billboards && calls != Calls::Steady && std::ranges::any_of(list.BillboardAreas, touches))
         Submit({&_program->Billboards[view], 0, billboards});
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

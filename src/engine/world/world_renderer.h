@@ -42,6 +42,11 @@ struct Overlay {
 /// from one frame to the next. So the screen's picture is kept, and only the tiles where a call differs from the
 /// frame before, in what it draws, where or in which order, are drawn again: all of them when the camera moves. The
 /// overlay keeps a picture of its own in the same way, so that what moves beneath it costs it nothing.
+///
+/// What is drawn again is mostly figures that walk over rooms that stay as they were. So the first camera's calls
+/// that were drawn alike in the frame before are kept in a picture of their own, with its depths, which is
+/// drawn again only where they changed. A tile of the screen then starts from that picture, and only the rest of the
+/// calls are drawn over it. The whole screen is drawn the same way, so the picture is the same however it is kept.
 class WorldRenderer {
 public:
     WorldRenderer(World& world, Scene& scene);
@@ -64,8 +69,13 @@ private:
     void Gather(const Camera& camera, DrawList& list, const Area& covered);
     /// Adds what a list holds to the counts of the frame.
     void Count(const DrawList& list);
+    /// Which of a view's calls a pass draws: particles move.
+    enum class Calls { All, Steady, Moving };
+
+    /// Draws the parts of the steady picture anew.
+    void DrawSteadyParts(std::span<const PixelRect> parts, const Color& background);
     /// Draws the parts of the screen's views anew, on the kept picture of the world; all of them, when it is `whole`.
-    void DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background);
+    void DrawParts(std::span<const PixelRect> parts, bool whole);
     /// Draws the overlay on a layer of its own where it changed, and lays it over the world's picture where either
     /// changed, then shows the whole on the screen.
     void Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld);
@@ -73,10 +83,10 @@ private:
     void DrawGathered(const Camera& camera);
     /// Into the view's own array, as each view's are drawn in every part.
     void UploadBillboards(const DrawList& list, std::size_t view);
-    /// Draws a view's calls that touch the part, by their `areas`, or all of them when there are none. The scissor
-    /// test must be on.
+    /// Draws those of a view's `calls` that touch the part, by their `areas`, or all of them when there are none or it
+    /// is `whole`. The scissor test must be on.
     void DrawPart(const DrawList& list, std::size_t view, const PixelRect& part, bool clearDepth,
-                  const DrawHistory::Calls* areas);
+                  const DrawHistory::Calls* areas, bool whole = false, Calls calls = Calls::All);
     void SetLight(const DrawList& list);
     void Submit(const DrawCall& call);
 
@@ -90,6 +100,8 @@ private:
     std::vector<DrawHistory::View> _views;
     DrawHistory _history;
     ScreenTiles _tiles;
+    /// Where the steady picture is out of date.
+    ScreenTiles _steadyTiles;
     /// Where the overlay's own picture is out of date.
     ScreenTiles _overlayTiles;
     /// Where the picture on the screen is put together again, from the world's and the overlay's.

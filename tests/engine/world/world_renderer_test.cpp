@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/render_target.h"
@@ -80,6 +81,48 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
     EXPECT_EQ(redrawn[57], 0) << "behind a window over the whole screen";
     std::ranges::sort(redrawn);
     EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
+}
+
+/// Where two pictures differ by more than a shadow's edge may, which is a fifth of the light.
+int ClearlyDifferentPixels(const Bitmap& one, const Bitmap& other) {
+    int different = 0;
+    for (int y = 0; y < ScreenSize.y; ++y)
+        for (int x = 0; x < ScreenSize.x; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(one.At(x, y)[channel] - other.At(x, y)[channel]) > 24) {
+                    ++different;
+                    break;
+                }
+    return different;
+}
+
+/// What stays as it was is kept in a picture of its own, which what moves is drawn over: yet a figure that walks
+/// behind glass is still seen through it, as in a picture drawn at once. Only the smoothing where a shadow drawn over
+/// the kept picture meets what stands on the floor may differ a little, in a pixel here and there along the edge.
+TEST(WorldRendererTest, WhatMovesBehindGlassIsSeenThroughIt) {
+    WorldStage stage(true);
+    World& world = stage.Services.Resolve<World>();
+    Scene& scene = stage.Runtime.GetScene();
+    stage.Show(R"({"turn": [40, 45, 0], "Camera": {"size": 6, "background": "#9bd97c"}})");
+    stage.Show(R"({"Model": "Room"})");
+    auto& walker = stage.Services.Resolve<Instantiator>().Instantiate<Animator>("Figure");
+    walker.SetFloat("Speed", 1);
+
+    WorldRenderer kept(world, scene);
+    for (int frame = 0; frame < 30; ++frame) {
+        walker.Object().SetPosition(Vec3(-3, 0, 0.2f + 0.05f * frame));
+        stage.Screen.Frames();
+        kept.DrawPreviews();
+        kept.DrawScreen({});
+        if (frame % 10 != 9) continue;
+        const Bitmap keptPicture = ReadPixels(ScreenSize);
+        WorldRenderer atOnce(world, scene);
+        atOnce.DrawPreviews();
+        atOnce.DrawScreen({});
+        // Drawn over the glass, the figure would differ in a thousand.
+        EXPECT_LT(ClearlyDifferentPixels(keptPicture, ReadPixels(ScreenSize)), 150) << "frame " << frame;
+    }
+    EXPECT_EQ(scene.EscapedErrors(), 0);
 }
 
 } // namespace
