@@ -12,8 +12,9 @@ namespace wardwell {
 /// The tiles of a kept picture that are out of date, and rectangles that cover them.
 class ScreenTiles {
 public:
-    /// Taller than wide, as figures stand upright: each part that a figure spans draws all of it again.
-    static constexpr glm::ivec2 TileSize{32, 64};
+    /// Each part that a figure spans puts the steady picture back all around it and draws all of the figure again:
+    /// smaller tiles put back less, and still more of them would have it drawn too often.
+    static constexpr glm::ivec2 TileSize{32, 32};
 
     /// Starts again at a size, with every tile out of date.
     void Reset(glm::ivec2 size);
