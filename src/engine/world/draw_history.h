@@ -27,7 +27,8 @@ public:
         Area Pixels;
         bool Translucent = false;
         std::uint64_t Key = 0;
-        /// Drawn alike, and in the same order, in the frame before.
+        /// Drawn alike, and in the same order, in the frame before, and so kept in the picture of such calls; but for
+        /// glass that something which moves may be seen through.
         bool Steady = false;
     };
     /// The solid calls first.

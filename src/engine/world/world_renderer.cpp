@@ -54,7 +54,7 @@ out vec4 pixel;
 void main() { pixel = color; })";
 
 constexpr int ScreenSamples = 4;
-/// However little seems to change, the whole screen is drawn anew this often, in frames.
+/// However little seems to change, every tile is drawn anew within this many frames.
 constexpr int FramesBetweenWholePictures = 120;
 /// Above this share of the screen, one pass over all of it costs less than many parts.
 constexpr float MostDrawnInParts = 0.5f;
@@ -138,9 +138,14 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         _composedTiles.Reset(size);
         _wholeScreen = {{{0, 0}, size}};
     }
-    if (--_framesToWholePicture <= 0) {
-        RedrawAll();
-        _framesToWholePicture = FramesBetweenWholePictures;
+    // A band of rows at a time, so that no frame pays for all of them.
+    const int rows = (size.y + ScreenTiles::TileSize.y - 1) / ScreenTiles::TileSize.y;
+    const int frame = _frame++ % FramesBetweenWholePictures;
+    const int first = rows * frame / FramesBetweenWholePictures, end = rows * (frame + 1) / FramesBetweenWholePictures;
+    if (first < end) {
+        const Area band{{0, float(first * ScreenTiles::TileSize.y)},
+                        {float(size.x - 1), float(end * ScreenTiles::TileSize.y - 1)}};
+        for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->Mark(band);
     }
 
     const Camera* main = _world.MainCamera();

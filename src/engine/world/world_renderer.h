@@ -109,7 +109,8 @@ private:
     /// Where the overlay is laid over the world: what changed where it draws anything.
     ScreenTiles _layeredTiles, _occupiedTiles;
     std::vector<PixelRect> _wholeScreen;
-    int _framesToWholePicture = 0;
+    /// Counts the frames, to draw every tile anew now and then.
+    int _frame = 0;
 };
 
 } // namespace wardwell
