@@ -39,6 +39,8 @@ public:
     void Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles);
     /// The calls of each of this frame's views.
     const Calls& CallsOf(std::size_t view) const { return _this[view].Drawn; }
+    /// Whether the steady calls of this frame are any at all.
+    bool AnySteady() const { return !_steady.empty(); }
 
 private:
     struct Frame {

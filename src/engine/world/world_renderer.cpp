@@ -167,7 +167,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const bool whole = _tiles.TakenShare() > MostDrawnInParts;
     if (whole) parts = _wholeScreen;
     _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
-    if (!parts.empty()) DrawParts(parts, whole);
+    if (!parts.empty()) DrawParts(parts, whole, main ? main->Background() : Color{});
     if (!overlay.Draw) {
         surface->Resolve(parts);
         // What a window hides is not even copied.
@@ -197,13 +197,23 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
     steady.Resolve(parts);
 }
 
-void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole) {
+void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background) {
     const RenderTarget& steady = *_program->SteadySurface;
     _program->SmoothSurface->Bind();
     for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
+    // While the camera moves, nothing is steady, and the steady picture is its background alone.
+    const bool bare = !_history.AnySteady();
+    glClearColor(background.R, background.G, background.B, background.A);
     // Each part starts from the steady picture, which also covers what the part above it may have let stray.
     for (const PixelRect& part : parts) {
-        _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+        if (bare) {
+            glEnable(GL_SCISSOR_TEST);
+            ClipTo(part);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+        }
         for (std::size_t index = 0; index < _views.size(); ++index)
             DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth, &_history.CallsOf(index), whole,
                      index == 0 ? Calls::Moving : Calls::All);

@@ -75,7 +75,7 @@ private:
     /// Draws the parts of the steady picture anew.
     void DrawSteadyParts(std::span<const PixelRect> parts, const Color& background);
     /// Draws the parts of the screen's views anew, on the kept picture of the world; all of them, when it is `whole`.
-    void DrawParts(std::span<const PixelRect> parts, bool whole);
+    void DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background);
     /// Draws the overlay on a layer of its own where it changed, and lays it over the world's picture where either
     /// changed, then shows the whole on the screen.
     void Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld);
