@@ -44,8 +44,12 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool keepsDepths) : _pi
         _sampledFrame = BindNewFrame();
         _sampledColor = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     }
-    // A surface of one sample draws its depths straight into their texture.
-    if (samples > 1 || !_depths) _depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    // A surface of one sample draws its depths straight into their texture, and depths are only copied into one of
+    // the same kind.
+    if (!_depths)
+        _depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+    else if (samples > 1)
+        _depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Error("The graphics device cannot make an off-screen surface");
 }

@@ -13,11 +13,11 @@ struct PixelRect {
     glm::ivec2 Min{0}, Max{0};
 };
 
-/// An off-screen surface with colour and depth, whose picture ends up in a texture (bottom row first).
+/// An off-screen surface with colour, depth and stencil, whose picture ends up in a texture (bottom row first).
 class RenderTarget {
 public:
     /// More than one sample smooths edges; the device's limit applies. One that `keepsDepths` resolves them too, into
-    /// a texture of their own, where each pixel holds the depth of one of its samples.
+    /// a texture of their own, where each pixel holds the depth of one of its samples; it has no stencil.
     explicit RenderTarget(glm::ivec2 size, int samples = 1, bool keepsDepths = false);
 
     /// Sends drawing here and sets the viewport.

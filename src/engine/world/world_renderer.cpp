@@ -56,6 +56,7 @@ void main() { pixel = color; })";
 constexpr int ScreenSamples = 4;
 /// However little seems to change, every tile is drawn anew within this many frames.
 constexpr int FramesBetweenWholePictures = 120;
+constexpr std::uint64_t CallsBetweenFlushes = 200;
 /// Above this share of the screen, one pass over all of it costs less than many parts.
 constexpr float MostDrawnInParts = 0.5f;
 
@@ -137,6 +138,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         _steadyTiles.Reset(size);
         _composedTiles.Reset(size);
         _wholeScreen = {{{0, 0}, size}};
+        _mark = 0;
     }
     // A band of rows at a time, so that no frame pays for all of them.
     const int rows = (size.y + ScreenTiles::TileSize.y - 1) / ScreenTiles::TileSize.y;
@@ -167,7 +169,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const bool whole = _tiles.TakenShare() > MostDrawnInParts;
     if (whole) parts = _wholeScreen;
     _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
-    if (!parts.empty()) DrawParts(parts, whole, main ? main->Background() : Color{});
+    if (!parts.empty()) DrawParts(parts, main ? main->Background() : Color{});
     if (!overlay.Draw) {
         surface->Resolve(parts);
         // What a window hides is not even copied.
@@ -197,14 +199,21 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
     steady.Resolve(parts);
 }
 
-void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background) {
+void WorldRenderer::DrawParts(std::span<const PixelRect> parts, const Color& background) {
     const RenderTarget& steady = *_program->SteadySurface;
     _program->SmoothSurface->Bind();
     for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
+    // Each sample that starts again this frame is marked in the stencil, so that the rest is drawn over all the parts
+    // at once: a call that spans several is given only once. A part's start may stray into the row below it, and
+    // what strays is marked too, so it gets the rest drawn over it like the part that it strays into.
+    const int mark = NextMark();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     // While the camera moves, nothing is steady, and the steady picture is its background alone.
     const bool bare = !_history.AnySteady();
     glClearColor(background.R, background.G, background.B, background.A);
-    // Each part starts from the steady picture, which also covers what the part above it may have let stray.
+    glClearStencil(mark);
     for (const PixelRect& part : parts) {
         if (bare) {
             glEnable(GL_SCISSOR_TEST);
@@ -214,13 +223,36 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> parts, bool whole, cons
         } else {
             _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
         }
-        for (std::size_t index = 0; index < _views.size(); ++index)
-            DrawPart(*_views[index].List, index, part, _views[index].ClearsDepth, &_history.CallsOf(index), whole,
-                     index == 0 ? Calls::Moving : Calls::All);
-        // A driver that draws on other threads starts on this part while the next one is being given.
-        glFlush();
     }
+    glFlush();
+
+    glStencilFunc(GL_EQUAL, mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t index = 0; index < _views.size(); ++index) {
+        if (_views[index].ClearsDepth)
+            for (const PixelRect& part : parts) {
+                ClipTo(part);
+                glDepthMask(GL_TRUE);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+        DrawPart(*_views[index].List, index, _wholeScreen.front(), false, &_history.CallsOf(index), true,
+                 index == 0 ? Calls::Moving : Calls::All);
+    }
+    glFlush();
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+int WorldRenderer::NextMark() {
+    _mark = _mark % 255 + 1;
+    // No sample may keep a mark from 255 frames before.
+    if (_mark == 1) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    return _mark;
 }
 
 void WorldRenderer::Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld) {
@@ -364,6 +396,8 @@ void WorldRenderer::SetLight(const DrawList& list) {
 void WorldRenderer::Submit(const DrawCall& call) {
     Shader::Set(_program->Model, call.Matrix);
     call.Triangles->Draw(call.FirstIndex, call.IndexCount);
+    // A driver that draws on other threads starts on the calls given so far while the rest are being given.
+    if (++_submitted % CallsBetweenFlushes == 0) glFlush();
 }
 
 } // namespace wardwell

@@ -74,8 +74,10 @@ private:
 
     /// Draws the parts of the steady picture anew.
     void DrawSteadyParts(std::span<const PixelRect> parts, const Color& background);
-    /// Draws the parts of the screen's views anew, on the kept picture of the world; all of them, when it is `whole`.
-    void DrawParts(std::span<const PixelRect> parts, bool whole, const Color& background);
+    /// Draws the parts of the screen's views anew, on the kept picture of the world.
+    void DrawParts(std::span<const PixelRect> parts, const Color& background);
+    /// The stencil value that marks the samples drawn anew in this frame.
+    int NextMark();
     /// Draws the overlay on a layer of its own where it changed, and lays it over the world's picture where either
     /// changed, then shows the whole on the screen.
     void Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld);
@@ -111,6 +113,8 @@ private:
     std::vector<PixelRect> _wholeScreen;
     /// Counts the frames, to draw every tile anew now and then.
     int _frame = 0;
+    int _mark = 0;
+    std::uint64_t _submitted = 0;
 };
 
 } // namespace wardwell
