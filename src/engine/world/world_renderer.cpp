@@ -191,7 +191,7 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
         ClipTo(part);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (!_views.empty()) DrawPart(*_views.front().List, 0, part, false, &_history.CallsOf(0), false, Calls::Steady);
+        if (!_views.empty()) DrawView(*_views.front().List, 0, {&part, 1}, &_history.CallsOf(0), Calls::Steady);
         glFlush();
     }
     // Copies between surfaces are clipped too.
@@ -236,8 +236,7 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> parts, const Color& bac
                 glDepthMask(GL_TRUE);
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
-        DrawPart(*_views[index].List, index, _wholeScreen.front(), false, &_history.CallsOf(index), true,
-                 index == 0 ? Calls::Moving : Calls::All);
+        DrawView(*_views[index].List, index, parts, &_history.CallsOf(index), index == 0 ? Calls::Moving : Calls::All);
     }
     glFlush();
     glDisable(GL_STENCIL_TEST);
@@ -311,7 +310,8 @@ void WorldRenderer::DrawGathered(const Camera& camera) {
     Count(_list);
     UploadBillboards(_list, 0);
     glEnable(GL_SCISSOR_TEST);
-    DrawPart(_list, 0, {{0, 0}, glm::ivec2(camera.ViewportSize())}, false, nullptr);
+    const PixelRect whole{{0, 0}, glm::ivec2(camera.ViewportSize())};
+    DrawView(_list, 0, {&whole, 1}, nullptr);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -338,13 +338,15 @@ void WorldRenderer::UploadBillboards(const DrawList& list, std::size_t view) {
     if (!list.Billboards.Indices.empty()) list.Billboards.UploadTo(arrays[view]);
 }
 
-void WorldRenderer::DrawPart(const DrawList& list, std::size_t view, const PixelRect& part, bool clearDepth,
-                             const DrawHistory::Calls* areas, bool whole, Calls calls) {
+void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<const PixelRect> parts,
+                             const DrawHistory::Calls* areas, Calls calls) {
     if (list.IsEmpty()) return;
     _program->Code.Use();
     Shader::Set(_program->ViewProjection, list.ViewProjection());
     SetLight(list);
-    const auto touches = [&](const Area& pixels) { return !areas || whole || Touches(pixels, part); };
+    const auto touches = [&](const Area& pixels) {
+        return !areas || std::ranges::any_of(parts, [&](const PixelRect& part) { return Touches(pixels, part); });
+    };
     // The areas hold the solid calls first, then the translucent ones.
     std::size_t call = 0;
     const auto due = [&] {
@@ -354,8 +356,9 @@ void WorldRenderer::DrawPart(const DrawList& list, std::size_t view, const Pixel
         return touches(drawn.Pixels);
     };
 
-    ClipTo(part);
-    if (clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    PixelRect around = parts.front();
+    for (const PixelRect& part : parts) around = {glm::min(around.Min, part.Min), glm::max(around.Max, part.Max)};
+    ClipTo(around);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

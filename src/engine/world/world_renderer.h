@@ -83,12 +83,12 @@ private:
     void Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld);
     /// Draws all that was gathered into `_list` on the bound surface.
     void DrawGathered(const Camera& camera);
-    /// Into the view's own array, as each view's are drawn in every part.
+    /// Into the view's own array, as all the views' are given before any is drawn.
     void UploadBillboards(const DrawList& list, std::size_t view);
-    /// Draws those of a view's `calls` that touch the part, by their `areas`, or all of them when there are none or it
-    /// is `whole`. The scissor test must be on.
-    void DrawPart(const DrawList& list, std::size_t view, const PixelRect& part, bool clearDepth,
-                  const DrawHistory::Calls* areas, bool whole = false, Calls calls = Calls::All);
+    /// Draws those of a view's `calls` that touch any of the parts, by their `areas`, or all of them when there are
+    /// none, clipped to the rectangle around the parts. The scissor test must be on.
+    void DrawView(const DrawList& list, std::size_t view, std::span<const PixelRect> parts,
+                  const DrawHistory::Calls* areas, Calls calls = Calls::All);
     void SetLight(const DrawList& list);
     void Submit(const DrawCall& call);
 
