@@ -1,5 +1,6 @@
 #include "engine/world/world_renderer.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,19 +19,20 @@ namespace {
 
 constexpr glm::ivec2 ScreenSize{540, 960};
 
-/// Where two pictures differ, outside the part that a window hides.
+/// Where two pictures of a size differ, outside the part that a window hides.
 int DifferentPixels(const Bitmap& kept, const Bitmap& whole, const Area& hidden) {
     int different = 0;
-    for (int y = 0; y < ScreenSize.y; ++y)
-        for (int x = 0; x < ScreenSize.x; ++x)
-            if (!hidden.Contains({x + 0.5f, ScreenSize.y - y - 0.5f}) &&
+    for (int y = 0; y < kept.Size.y; ++y)
+        for (int x = 0; x < kept.Size.x; ++x)
+            if (!hidden.Contains({x + 0.5f, kept.Size.y - y - 0.5f}) &&
                 !std::equal(kept.At(x, y), kept.At(x, y) + 4, whole.At(x, y)))
                 ++different;
     return different;
 }
 
 /// A room with walking figures, glass, shadows and sparks, drawn by a renderer that keeps its picture and by one
-/// that draws it whole every frame, while the scene and the camera change in each way that a game changes them.
+/// that draws it whole every frame, while the scene, the camera and the screen change in each way that a game changes
+/// them.
 TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
     WorldStage stage(true);
     World& world = stage.Services.Resolve<World>();
@@ -62,23 +64,28 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
         if (frame == 47) walkers[0]->Object().SetActive(true);
         if (frame == 50) camera.SetSize(5);
         if (frame >= 55 && frame < 60) hidden = {{0, 0}, Vec2(ScreenSize)};
+        if (frame == 62) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 480, 800);
+        if (frame == 66) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), ScreenSize.x, ScreenSize.y);
         for (std::size_t index = 0; index < walkers.size(); index += 2)
             walkers[index]->Object().SetPosition(walkers[index]->Object().Position() + Vec3(0.03f, 0, 0.02f));
         stage.Screen.Frames();
 
         kept.DrawPreviews();
         kept.DrawScreen(hidden);
-        const Bitmap keptPicture = ReadPixels(ScreenSize);
+        const glm::ivec2 size(world.ScreenSize());
+        const Bitmap keptPicture = ReadPixels(size);
         whole.RedrawAll();
         whole.DrawPreviews();
         whole.DrawScreen(hidden);
-        EXPECT_EQ(DifferentPixels(keptPicture, ReadPixels(ScreenSize), hidden), 0) << "frame " << frame;
+        EXPECT_EQ(DifferentPixels(keptPicture, ReadPixels(size), hidden), 0) << "frame " << frame;
         redrawn.push_back(kept.Counts().Redrawn);
     }
     EXPECT_EQ(scene.EscapedErrors(), 0);
     EXPECT_EQ(redrawn[25], 1) << "a camera move";
     EXPECT_EQ(redrawn[50], 1) << "a zoom";
     EXPECT_EQ(redrawn[57], 0) << "behind a window over the whole screen";
+    EXPECT_EQ(redrawn[62], 1) << "a smaller screen";
+    EXPECT_EQ(redrawn[66], 1) << "the screen as it was";
     std::ranges::sort(redrawn);
     EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
 }
