@@ -1,6 +1,5 @@
 #include "engine/world/world_renderer.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,8 +63,8 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
         if (frame == 47) walkers[0]->Object().SetActive(true);
         if (frame == 50) camera.SetSize(5);
         if (frame >= 55 && frame < 60) hidden = {{0, 0}, Vec2(ScreenSize)};
-        if (frame == 62) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 480, 800);
-        if (frame == 66) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), ScreenSize.x, ScreenSize.y);
+        if (frame == 62) stage.Outside.Resize({480, 800});
+        if (frame == 66) stage.Outside.Resize({ScreenSize.x, ScreenSize.y});
         for (std::size_t index = 0; index < walkers.size(); index += 2)
             walkers[index]->Object().SetPosition(walkers[index]->Object().Position() + Vec3(0.03f, 0, 0.02f));
         stage.Screen.Frames();

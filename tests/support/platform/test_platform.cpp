@@ -1,5 +1,7 @@
 #include "support/platform/test_platform.h"
 
+#include <SDL2/SDL.h>
+
 #include <fstream>
 
 #include "base/json.h"
@@ -41,6 +43,14 @@ SilentAudioDevice& TestPlatform::Speaker() {
 
 HeadlessDisplay& TestPlatform::Screen() {
     return dynamic_cast<HeadlessDisplay&>(Display());
+}
+
+void TestPlatform::Resize(PixelSize size) {
+    // With graphics, the screen is the window of the context that is current.
+    if (Display().HasGraphics())
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.Width, size.Height);
+    else
+        Screen().Resize(size);
 }
 
 const std::vector<std::string>& TestPlatform::OpenedUrls() {

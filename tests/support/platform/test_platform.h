@@ -37,6 +37,8 @@ public:
     SilentAudioDevice& Speaker();
     /// Only without graphics.
     HeadlessDisplay& Screen();
+    /// Gives the screen a new size, with graphics or without.
+    void Resize(PixelSize size);
     const std::vector<std::string>& OpenedUrls();
     /// The parameters of each event of that name that reached an analytics service, oldest first.
     std::vector<Json> ReportedEvents(std::string_view name);
