@@ -1,7 +1,6 @@
 #include "support/game/test_game.h"
 
 #include "app/lifecycle/saved_game_store.h"
-#include "app/startup/main.h"
 #include "base/error.h"
 #include "base/json.h"
 #include "commands/actions/command_handler.h"
@@ -10,6 +9,7 @@
 #include "platform/frame_loop.h"
 #include "platform/settings_store.h"
 #include "platform/time_source.h"
+#include "startup/main.h"
 
 namespace wardwell {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/startup/headless/model_installer.h"
 #include "base/format.h"
 #include "config/constants/constant_config.h"
 #include "config/scripts/script_configs.h"
@@ -13,6 +12,7 @@
 #include "model/save/readers/fake_decoders.h"
 #include "model/scripting/processor.h"
 #include "model/units/way_point_resolver.h"
+#include "startup/headless/model_installer.h"
 
 namespace wardwell {
 namespace {

@@ -1,10 +1,10 @@
 #include "support/headless/shipped_hospital.h"
 
-#include "app/startup/headless/vocabulary.h"
 #include "commands/actions/command_handler.h"
 #include "commands/actions/offline/offline_actions.h"
 #include "commands/language/processor.h"
 #include "commands/vocabulary/logic/flow_commands.h"
+#include "startup/headless/vocabulary.h"
 #include "support/headless/fixture_way_points.h"
 
 namespace wardwell {

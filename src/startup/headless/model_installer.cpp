@@ -1,8 +1,5 @@
-#include "app/startup/headless/model_installer.h"
+#include "startup/headless/model_installer.h"
 
-#include "app/startup/headless/command_bindings.h"
-#include "app/startup/headless/room_bindings.h"
-#include "app/startup/headless/unit_bindings.h"
 #include "base/container.h"
 #include "model/clock/clock.h"
 #include "model/effects/effect_container.h"
@@ -25,6 +22,9 @@
 #include "model/skills/skill_resolver.h"
 #include "model/staff/staff_container.h"
 #include "model/wallet/wallet.h"
+#include "startup/headless/command_bindings.h"
+#include "startup/headless/room_bindings.h"
+#include "startup/headless/unit_bindings.h"
 
 namespace wardwell {
 namespace {

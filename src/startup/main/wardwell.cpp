@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "app/startup/main.h"
 #include "base/error.h"
 #include "base/log.h"
 #include "platform/desktop/message_box.h"
@@ -8,6 +7,7 @@
 #include "platform/frame_loop.h"
 #include "platform/launch_options.h"
 #include "platform/platform.h"
+#include "startup/main.h"
 
 namespace wardwell {
 namespace {

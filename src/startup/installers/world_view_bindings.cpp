@@ -1,6 +1,5 @@
 #include <random>
 
-#include "app/startup/installers/service_bindings.h"
 #include "app/util/animation_integer_controller.h"
 #include "app/util/art_data.h"
 #include "app/util/social_sdk_init.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 #include "platform/launch_options.h"
+#include "startup/installers/service_bindings.h"
 #include "world/audio/audio_manager.h"
 #include "world/audio/main_camera_audio_sources.h"
 #include "world/camera/camera_service.h"

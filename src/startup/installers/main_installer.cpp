@@ -16,10 +16,6 @@
 #include "app/services/localization/language_manager.h"
 #include "app/services/localization/localization_manager.h"
 #include "app/services/localization/text_localization.h"
-#include "app/startup/installers/installers.h"
-#include "app/startup/installers/model_surroundings.h"
-#include "app/startup/installers/service_bindings.h"
-#include "app/startup/installers/service_object.h"
 #include "app/util/notification_listener.h"
 #include "app/util/resource_manager.h"
 #include "app/util/scene_object_instantiator.h"
@@ -27,6 +23,10 @@
 #include "config/i_config_manager.h"
 #include "engine/templates/component_registry.h"
 #include "platform/launch_options.h"
+#include "startup/installers/installers.h"
+#include "startup/installers/model_surroundings.h"
+#include "startup/installers/service_bindings.h"
+#include "startup/installers/service_object.h"
 
 namespace wardwell {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/startup/game_play_context.h"
+#include "startup/game_play_context.h"
 
 #include "app/clock/clock_service.h"
 #include "app/lifecycle/game_save_service.h"

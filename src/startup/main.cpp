@@ -1,18 +1,18 @@
-#include "app/startup/main.h"
+#include "startup/main.h"
 
 #include "app/debug/logs_upload_service.h"
 #include "app/diagnostics/exception_handlers_container.h"
 #include "app/services/analytics/event_analytics_service.h"
 #include "app/services/config_sets/config_manager_factory.h"
-#include "app/startup/game_entity_factory.h"
-#include "app/startup/game_installer.h"
-#include "app/startup/headless/model_installer.h"
-#include "app/startup/installers/installers.h"
 #include "config/i_config_manager.h"
 #include "engine/templates/instantiator.h"
 #include "platform/deferred_calls.h"
 #include "platform/launch_options.h"
 #include "platform/platform.h"
+#include "startup/game_entity_factory.h"
+#include "startup/game_installer.h"
+#include "startup/headless/model_installer.h"
+#include "startup/installers/installers.h"
 
 namespace wardwell {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/startup/game_installer.h"
+#include "startup/game_installer.h"
 
-#include "app/startup/game_entity_factory.h"
 #include "base/container.h"
 #include "model/game/game_entity.h"
+#include "startup/game_entity_factory.h"
 
 namespace wardwell {
 

@@ -1,4 +1,4 @@
-#include "app/startup/installers/interface/ui_framework_bindings.h"
+#include "startup/installers/interface/ui_framework_bindings.h"
 
 #include "app/services/purchases/lack_of_gold_flow.h"
 #include "engine/templates/component_registry.h"

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/lifecycle/held_settings_store.h"
-#include "app/startup/entry_context.h"
 #include "base/container.h"
 #include "base/error.h"
 #include "engine/runtime/engine.h"
+#include "startup/entry_context.h"
 
 namespace wardwell {
 

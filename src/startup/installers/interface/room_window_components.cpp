@@ -1,4 +1,4 @@
-#include "app/startup/installers/interface/room_window_components.h"
+#include "startup/installers/interface/room_window_components.h"
 #include "engine/templates/component_registry.h"
 #include "ui/windows/boost/ui_popup_boost.h"
 #include "ui/windows/cabinet/ui_cabinet_view.h"

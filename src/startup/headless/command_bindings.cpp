@@ -1,6 +1,5 @@
-#include "app/startup/headless/command_bindings.h"
+#include "startup/headless/command_bindings.h"
 
-#include "app/startup/headless/vocabulary.h"
 #include "commands/actions/offers/lack_of_gold_action.h"
 #include "commands/actions/offers/offer_actions.h"
 #include "commands/actions/offline/offline_actions.h"
@@ -24,6 +23,7 @@
 #include "model/offers/offer_lib.h"
 #include "model/offers/offers_service.h"
 #include "model/scripting/way_point_context.h"
+#include "startup/headless/vocabulary.h"
 
 namespace wardwell {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/startup/installers/service_bindings.h"
+#include "startup/installers/service_bindings.h"
 
 #include "app/debug/log_sender_service.h"
 #include "app/debug/logs_upload_helper.h"
@@ -15,9 +15,9 @@
 #include "app/services/notifications/local_notifications_service.h"
 #include "app/services/player_data/http_external_check_routine.h"
 #include "app/services/player_data/player_data_provider.h"
-#include "app/startup/installers/service_object.h"
 #include "app/util/timers.h"
 #include "platform/launch_options.h"
+#include "startup/installers/service_object.h"
 
 namespace wardwell {
 

@@ -1,9 +1,9 @@
-#include "app/startup/installers/interface/prompt_bindings.h"
+#include "startup/installers/interface/prompt_bindings.h"
 
 #include "app/services/offline/offline_income_service.h"
-#include "app/startup/headless/vocabulary.h"
 #include "app/util/scene_object_instantiator.h"
 #include "engine/templates/component_registry.h"
+#include "startup/headless/vocabulary.h"
 #include "ui/framework/hud/counters.h"
 #include "ui/framework/hud/effect_timers.h"
 #include "ui/framework/hud/hud.h"

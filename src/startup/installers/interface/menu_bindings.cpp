@@ -1,4 +1,4 @@
-#include "app/startup/installers/interface/menu_bindings.h"
+#include "startup/installers/interface/menu_bindings.h"
 
 #include "app/debug/debug_console.h"
 #include "app/debug/memory_profiler.h"

@@ -1,6 +1,6 @@
 #include "app/diagnostics/exception_handlers_container.h"
-#include "app/startup/installers/installers.h"
 #include "base/container.h"
+#include "startup/installers/installers.h"
 
 namespace wardwell {
 

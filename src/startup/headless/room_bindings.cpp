@@ -1,4 +1,4 @@
-#include "app/startup/headless/room_bindings.h"
+#include "startup/headless/room_bindings.h"
 
 #include "base/container.h"
 #include "commands/actions/rooms/boost_actions.h"

@@ -1,6 +1,5 @@
-#include "app/startup/headless/unit_bindings.h"
+#include "startup/headless/unit_bindings.h"
 
-#include "app/startup/headless/vocabulary.h"
 #include "base/container.h"
 #include "commands/spawning/spawn_commands.h"
 #include "commands/spawning/unit_spawner.h"
@@ -14,6 +13,7 @@
 #include "model/quests/quest_entry.h"
 #include "model/units/unit_container.h"
 #include "model/units/unit_entity.h"
+#include "startup/headless/vocabulary.h"
 
 namespace wardwell {
 

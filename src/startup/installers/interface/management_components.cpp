@@ -1,4 +1,4 @@
-#include "app/startup/installers/interface/management_components.h"
+#include "startup/installers/interface/management_components.h"
 
 #include "engine/templates/component_registry.h"
 #include "ui/windows/location/location_elements.h"

@@ -1,17 +1,17 @@
-#include "app/startup/entry_context.h"
+#include "startup/entry_context.h"
 
 #include "app/lifecycle/saved_game_store.h"
 #include "app/loading/content_update/server_handshake_node.h"
 #include "app/loading/dispatcher/dispatching_buffers.h"
 #include "app/loading/profiler/load_profiler_service.h"
 #include "app/services/player_data/http_external_check_routine.h"
-#include "app/startup/game_play_context.h"
 #include "base/container.h"
 #include "base/log.h"
 #include "commands/actions/offline/offline_actions.h"
 #include "config/i_config_manager.h"
 #include "engine/scene/scene.h"
 #include "model/game/game_entity.h"
+#include "startup/game_play_context.h"
 #include "world/services/bonus_coupons_grabber.h"
 
 namespace wardwell {

@@ -1,4 +1,4 @@
-#include "app/startup/game_entity_factory.h"
+#include "startup/game_entity_factory.h"
 
 #include "app/lifecycle/saved_game_store.h"
 #include "app/loading/profiler/load_profiler_service.h"
