@@ -4,6 +4,7 @@ A text with $names in it is a pattern: it is not shipped itself, and `fill` make
 """
 
 import json
+import os
 import re
 from string import Template
 
@@ -20,9 +21,13 @@ class Texts:
     def __init__(self, folder):
         self._texts = {}
         self._patterns = {}
+        # The language file of each key, and what asked for each key that none has.
+        self._files = {}
+        self._missing = {}
         for path in sorted(folder.glob("*.json")):
             for key, versions in json.loads(path.read_text(encoding="utf-8")).items():
                 self._add(key, versions, path.name)
+                self._files[key] = path.name
 
     def _add(self, key, versions, source):
         if sorted(versions) != sorted(CODES):
@@ -35,12 +40,38 @@ class Texts:
 
     def fill(self, key, pattern, **values):
         """Makes the text `key` from a pattern. A value is a number or the key of another text."""
+        for needed in [pattern, *(v for v in values.values() if isinstance(v, str))]:
+            if needed not in (self._patterns if needed == pattern else self._texts):
+                self._missing.setdefault(needed, []).append(f"the pattern {pattern}, to make {key}")
+        if pattern not in self._patterns:
+            return key
         versions = {}
         for code, text in self._patterns[pattern].items():
-            words = {name: self._texts[v][code] if isinstance(v, str) else v for name, v in values.items()}
+            words = {name: self._texts[v][code] if v in self._texts else v for name, v in values.items()}
             versions[code] = Template(text).substitute(words)
         self._add(key, versions, pattern)
         return key
+
+    def refuse_missing(self, named):
+        """Refuses the texts that no language file has, from those that the pattern asked for and the (text, where) that
+        the tables name, saying which file each belongs in: the file of the key most like it."""
+        missing = {text: list(asked) for text, asked in self._missing.items()}
+        for text, where in named:
+            if text not in self._texts:
+                missing.setdefault(text, []).append(where)
+        if not missing:
+            return
+
+        def home(text):
+            alike = max(self._files, key=lambda key: (len(os.path.commonprefix([key, text])), key < text))
+            return f"tools/texts/{self._files[alike]}, beside {alike}"
+
+        def problem(text):
+            return "is a pattern, which is never shipped itself" if text in self._patterns else "is in no language file"
+
+        lines = [f"{text} {problem(text)}; asked for by {'; '.join(asked)}; it belongs in {home(text)}"
+                 for text, asked in sorted(missing.items())]  # fmt: skip
+        raise SystemExit("These texts are missing:\n  " + "\n  ".join(lines))
 
     def keys(self):
         return sorted(self._texts)
