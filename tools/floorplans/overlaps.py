@@ -38,11 +38,11 @@ def check(plan, content):
         name = f"the prop {prop.model} at {prop.at}"
         for other, other_ground in grounds[index + 1 :]:
             assert not _overlap(ground, other_ground), f"{where}: {name} overlaps the prop {other.model} at {other.at}"
-        in_hall = any(hall.holds(prop.at) for hall in plan.halls)
+        in_hall = next((hall for hall in plan.halls if hall.holds(prop.at)), None)
         for room, floor in floors:
             on_its_wall = not in_hall and floor.grown(WALL_THICKNESS).holds(prop.at) and not floor.holds(prop.at)
             assert on_its_wall or not _overlap(ground, floor), f"{where}: {name} overlaps the room {room}"
         if in_hall:
-            assert ground.cells(GRID) <= halls, f"{where}: {name} stands in a hall but reaches out of the halls"
+            assert ground.cells(GRID) <= halls, f"{where}: {name} stands in the hall {_named(in_hall)} but reaches out"
         for hall in plan.halls if not in_hall else []:
             assert not _overlap(ground, hall), f"{where}: {name} overlaps the hall {_named(hall)}"

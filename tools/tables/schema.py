@@ -66,7 +66,7 @@ def singles():
 
 
 def named_texts(files):
-    """Each (text, where) that the tables name, where being the table, the row and the member."""
+    """Each (text, table, where) that the tables name, where being the table, the row and the member."""
     known = classes()
 
     def walk(value, row_name, where):
@@ -86,8 +86,7 @@ def named_texts(files):
                 yield from walk(child, name if name in known else None, f"{where}: {name}")
 
     for table, rows in files.items():
-        if table in singles():
-            yield from walk(rows, table, table)
-        else:
-            for key, row in rows.items():
-                yield from walk(row, table, f"{table} {key}")
+        rows = {None: rows} if table in singles() else rows
+        for key, row in rows.items():
+            for text, where in walk(row, table, table if key is None else f"{table} {key}"):
+                yield text, table, where
