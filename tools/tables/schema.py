@@ -3,6 +3,7 @@ by its key, so a key that no language file has would only show up in the game.""
 
 import functools
 import re
+from dataclasses import dataclass, field
 from pathlib import Path
 
 CONFIG = Path(__file__).resolve().parents[2] / "src" / "config"
@@ -16,12 +17,12 @@ READ_PAIR = re.compile(r'\("(\w+)", (\w+)\)')
 SINGLES = re.compile(r"#define WARDWELL_CONFIG_SINGLES\(X\)(.*?)\n\n", re.S)
 
 
+@dataclass
 class Members:
     """The members of one row class: those that name a text, and those that hold a record of another class."""
 
-    def __init__(self):
-        self.texts = set()
-        self.records = {}
+    texts: set = field(default_factory=set)
+    records: dict = field(default_factory=dict)
 
 
 @functools.cache
@@ -31,19 +32,19 @@ def classes():
     code = "\n".join(path.read_text(encoding="utf-8") for path in sources)
     read_names = {}
     for class_name, body in READ.findall(code):
-        read_names.setdefault(class_name, {}).update((field, name) for name, field in READ_PAIR.findall(body))
+        read_names.setdefault(class_name, {}).update((member, name) for name, member in READ_PAIR.findall(body))
     structs = {}
     for class_name, row_name, base, plain_base, body in STRUCT.findall(code):
-        for field, name in READ_PAIR.findall(body):
-            read_names.setdefault(class_name, {})[field] = name
+        for name, member in READ_PAIR.findall(body):
+            read_names.setdefault(class_name, {})[member] = name
         structs[class_name] = (row_name, base or plain_base, FIELD.findall(body))
 
     def fields_of(class_name):
         if class_name not in structs:
             return []
-        _, base, fields = structs[class_name]
+        _, base, members = structs[class_name]
         names = read_names.get(class_name, {})
-        return fields_of(base) + [(kind, names.get(field, field[0].lower() + field[1:])) for kind, field in fields]
+        return fields_of(base) + [(kind, names.get(member, member[0].lower() + member[1:])) for kind, member in members]
 
     row_names = {class_name: row_name for class_name, (row_name, _, _) in structs.items() if row_name}
     result = {}

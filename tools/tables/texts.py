@@ -74,8 +74,8 @@ class Texts:
             alike = max(sorted(self._files), key=lambda key: len(os.path.commonprefix([key.split("_"), words])))
             if alike.split("_")[0] == words[0]:
                 return f"tools/texts/{self._files[alike]}, beside {alike}"
-            patterns, tables = {pattern for _, pattern, _ in asked}, {table for _, _, table in asked}
-            nearby = patterns | {key for key, table, _ in named if table in tables}
+            tables = {table for _, _, table in asked}
+            nearby = {pattern for _, pattern, _ in asked} | {key for key, table, _ in named if table in tables}
             files = Counter(self._files[key] for key in nearby if key in self._files)
             return f"tools/texts/{files.most_common(1)[0][0]}" if files else "one of tools/texts/*.json"
 
