@@ -12,7 +12,7 @@ from art import departments, devices, effects, patients
 from floorplans.plans import PLANS
 from portraits.cast import CAST
 from sounds.effects import all_effects
-from tables.catalogue import DEPARTMENTS, ILLNESSES, LOCATIONS
+from tables.catalogue import DEPARTMENTS, ILLNESSES, LOCATIONS, SLOTS
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -71,7 +71,13 @@ def parts_of(department):
 
 
 def check(generators):
-    """Refuses the departments that lack a part that one of these generators needs."""
+    """Refuses the departments that lack a part that one of these generators needs, or share a slot with another room."""
+    taken = dict(SLOTS)
+    for department in DEPARTMENTS:
+        other = next((room for room, slot in taken.items() if slot == department.slot), None)
+        if other:
+            raise SystemExit(f"The department {department.key} has the slot {department.slot} of {other}")
+        taken[department.key] = department.slot
     lacks = []
     for department in DEPARTMENTS:
         missing = [part for part in parts_of(department) if set(part.used_by) & set(generators) and not part.has()]

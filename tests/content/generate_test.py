@@ -66,6 +66,10 @@ MISTAKES = {
          "a place in the city: rooms of CITY in floorplans/plans.py", "a portrait of its doctor lens",
          "a portrait of its doctor argus"],
     ),
+    "a department in the slot of another": (
+        [(CATALOGUE, 'Department("xray", 2,', 'Department("xray", 1,')],
+        ["The department xray has the slot 1 of checkup"],
+    ),
     "an illness without its parts": (
         [(CATALOGUE, "ILLNESSES = [\n", 'ILLNESSES = [\n    Illness("hiccups", 10, ((CHECKUP, 1),)),\n')],
         ["The department checkup lacks", "an icon of hiccups: content/Icons/Illnesses/Hiccups.svg",
