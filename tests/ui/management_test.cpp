@@ -303,8 +303,11 @@ TEST_F(Office, TheListScrollsToTheMoveThatAQuestAsksFor) {
     Tap("UIHud/Build");
     auto& list = Game.Screen().Get("UIWindowManagement/Scroll").Require<ScrollView>();
     Game.Play(1s);
-    // The third of seven cards.
-    EXPECT_NEAR(list.VerticalPosition(), 1 - 1.f / 7, .001f);
+    // The card above the move's comes to the top, however many departments come before it.
+    const auto cards = static_cast<float>(list.Content().Children().size());
+    const auto above = static_cast<float>(Game.Screen().Get("MovingCard").SiblingIndex() - 1);
+    EXPECT_GT(above, 0);
+    EXPECT_NEAR(list.VerticalPosition(), 1 - above / cards, .001f);
     EXPECT_TRUE(Shows("MovingCard/Move/Hand"));
 }
 
