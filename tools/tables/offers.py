@@ -1,6 +1,6 @@
 """The shop, the offers behind the HUD's buttons, and the promoters."""
 
-from .book import coins, gold, kind, nice, skills
+from .book import coins, gold, granting, kind, nice
 from .catalogue import DEPARTMENTS, GOLD, HOUR, LOCATIONS, MAX_DEVICES, MINUTE, SECOND
 from .departments import FEE_STEP, SPEED_LEVELS, SPEED_STEP, TIERS
 from .script import Analytics, Global, User, assign, increase, pay, run, value, when
@@ -95,7 +95,7 @@ def write_doubling(book):
     effect = book.add(
         "effect",
         "double_income",
-        skills=skills(income=100),
+        **granting(income=100),
         behaviour=kind("effectBehaviourExpire", duration=DOUBLING_MINUTES * MINUTE),
     )
     step, wait = book.parameter("double_income_step"), book.timer("double_income_wait")
@@ -127,7 +127,7 @@ def write_lasting(book, key, icon, price, granted, view):
     """An offer of an effect that never ends."""
     picture = book.resource(f"Icons/Offers/{icon}")
     timer = book.hud_timer(picture, f"offer_{key}")
-    book.add("effect", key, skills=granted, skillsForEarnCalculation=granted, components=[timer])
+    book.add("effect", key, **granted, components=[timer])
     book.add(
         "shopOffer",
         key,
@@ -172,7 +172,7 @@ def write_promoter(book, name, minutes, percent):
     book.add(
         "effect",
         key,
-        skills=skills(income=percent, arrivals_percent=PROMOTER_ARRIVALS_PERCENT),
+        **granting(income=percent, arrivals_percent=PROMOTER_ARRIVALS_PERCENT),
         components=[book.hud_timer(picture, f"{key}_name")],
         behaviour=kind("effectBehaviourExpire", duration=duration),
     )
@@ -215,8 +215,8 @@ def write(book):
     write_packs(book)
     write_doubling(book)
     no_ads = kind("shopOfferViewFreeOffersForAds", noAdsSkillId="no_ads")
-    write_lasting(book, "no_ads", "NoAds", NO_ADS_GOLD, skills(no_ads=1), no_ads)
+    write_lasting(book, "no_ads", "NoAds", NO_ADS_GOLD, granting(no_ads=1), no_ads)
     doubled = kind("shopOfferViewX2Eternal")
-    write_lasting(book, "eternal_double", "DoubleIncome", ETERNAL_DOUBLE_GOLD, skills(income=100), doubled)
+    write_lasting(book, "eternal_double", "DoubleIncome", ETERNAL_DOUBLE_GOLD, granting(income=100), doubled)
     write_daily_gold(book)
     book.add("shopCategory", "promoters", title="Promoters", shopSlots=[write_promoter(book, *p) for p in PROMOTERS])

@@ -5,13 +5,17 @@
 #include "base/format.h"
 #include "commands/actions/command_handler.h"
 #include "config/configs.h"
+#include "model/effects/effect_container.h"
 #include "model/offers/offer_lib.h"
 #include "model/quests/criteria_checker.h"
 #include "model/quests/quest_container.h"
+#include "model/rooms/cabinet_entity.h"
+#include "model/rooms/room_container.h"
 #include "model/units/unit_container.h"
 #include "model/units/unit_entity.h"
 #include "model/wallet/wallet.h"
 #include "support/base/log_recorder.h"
+#include "support/base/test_configs.h"
 #include "support/headless/quest_follower.h"
 #include "support/headless/shipped_hospital.h"
 
@@ -110,6 +114,23 @@ TEST_F(ShippedGame, EveryOfferComesUpAndCanBeBought) {
     }
     for (const auto* offer : unsold) ADD_FAILURE() << offer->Key << " was never on sale";
     ExpectNobodyStuck();
+}
+
+TEST_F(ShippedGame, EveryBoostCountsTheSameInWhatIsShownAndWhatIsPaid) {
+    Game.Load(SourceFolderStorage("tests/game/saves")->ReadTextFile("city").value());
+    const auto& paid = Game.Get<CabinetChecker>();
+    const auto& shown = Game.Get<OfferLib>().CabinetCheckerForEarnCalculation();
+    auto& effects = Game.User().EffectContainer();
+    for (const auto& effect : Game.Configs.Manager.EffectTable().Values()) {
+        Game.Act([&] { effects.AddEffect(Game.Get<EffectEntity::IFactory>().Create(effect)); });
+        for (const auto& cabinet : Game.User().RoomContainer().RoomsOf<CabinetEntity>()) {
+            EXPECT_EQ(shown.CalculateWorkDuration(*cabinet), paid.CalculateWorkDuration(*cabinet))
+                << effect.Key << " in " << cabinet->Config().Key;
+            EXPECT_EQ(shown.CalculateEarningPerMinute(*cabinet), paid.CalculateEarningPerMinute(*cabinet))
+                << effect.Key << " in " << cabinet->Config().Key;
+        }
+        Game.Act([&] { effects.RemoveEffect(effect.Key); });
+    }
 }
 
 } // namespace
