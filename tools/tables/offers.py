@@ -36,11 +36,15 @@ NO_ADS_GOLD = 600
 ETERNAL_DOUBLE_GOLD = 900
 DAILY_DAYS = 7
 DAILY_GOLD = 50
-DAILY_PRICE = 100
 
 # Name, minutes, and the percentage added to the income. The price is the same number of minutes of income.
 PROMOTERS = [("flyers", 2, 200), ("radio", 5, 250), ("television", 10, 300)]
 PROMOTER_ARRIVALS_PERCENT = 20
+
+
+def in_coins(gold_amount, sale=0):
+    """What that gold costs in the shop, where a sale gives that percentage more gold for the same coins."""
+    return coins(nice(gold_amount * COINS_A_GOLD * 100 / (100 + sale)))
 
 
 def for_money(price):
@@ -71,7 +75,7 @@ def write_packs(book):
             offerType=GOLD,
             order=number,
             iconId=book.resource(f"Icons/Offers/Gold{number}"),
-            price=for_money(coins(nice(amount * COINS_A_GOLD * 100 / (100 + sale)))),
+            price=for_money(in_coins(amount, sale)),
             bonusId=book.bonus(key, pay(gold(amount))),
             components=[kind("shopOfferComponentSale", saleBonusPercent=sale)] if sale else [],
             view=[kind("shopOfferViewHard", displayReward=str(amount), displaySize="Large" if sale else "Small")],
@@ -140,6 +144,10 @@ def write_lasting(book, key, icon, price, granted, view):
 
 
 def write_daily_gold(book):
+    """A course of gold paid day by day, which can be bought again when it ends. Like the packs it is sold for coins, at
+    the rate of the best pack: a price in gold below what it pays would make gold from nothing."""
+    course = DAILY_DAYS * DAILY_GOLD
+    best_sale = max(sale for _, sale in GOLD_PACKS)
     picture = book.resource("Icons/Offers/DailyGold")
     name = book.texts.fill("daily_gold_name", "daily_gold_days", days=DAILY_DAYS)
     reward = kind(
@@ -155,8 +163,8 @@ def write_daily_gold(book):
         "daily_gold",
         title=name,
         iconId=picture,
-        price=for_money(gold(DAILY_PRICE)),
-        components=[kind("shopOfferComponentOldPrice", amount=str(2 * DAILY_PRICE))],
+        price=for_money(in_coins(course, best_sale)),
+        components=[kind("shopOfferComponentOldPrice", amount=in_coins(course)["amount"])],
         reward=[reward],
         view=[kind("shopOfferViewMiner")],
     )

@@ -5,8 +5,11 @@
 #include "base/format.h"
 #include "commands/actions/command_handler.h"
 #include "config/configs.h"
+#include "model/clock/tickable.h"
 #include "model/effects/effect_container.h"
 #include "model/offers/offer_lib.h"
+#include "model/player/miner_entity.h"
+#include "model/player/parameter_container.h"
 #include "model/quests/criteria_checker.h"
 #include "model/quests/quest_container.h"
 #include "model/rooms/cabinet_entity.h"
@@ -130,6 +133,32 @@ TEST_F(ShippedGame, EveryBoostCountsTheSameInWhatIsShownAndWhatIsPaid) {
                 << effect.Key << " in " << cabinet->Config().Key;
         }
         Game.Act([&] { effects.RemoveEffect(effect.Key); });
+    }
+}
+
+TEST_F(ShippedGame, NoPurchasePaysBackMoreGoldThanItCosts) {
+    const auto saved = SourceFolderStorage("tests/game/saves")->ReadTextFile("city").value();
+    const auto& tables = Game.Configs.Manager;
+    const auto& gold = tables.Constant().HardCurrencyId;
+    const PricePair coins(tables.Constant().SoftCurrencyIdRef(), 1);
+    for (const auto& offer : tables.ShopOfferTable().Values()) {
+        const auto* price = offer.Price.As<ShopOfferPriceMoneyConfig>();
+        if (!price || price->MoneyId != gold) continue;
+        Game.Load(saved);
+        // Such as the visitor whom a visit's offer waits for.
+        for (const auto* wanted : offer.Criteria.All<CriteriaParamConfig>())
+            if (wanted->Compare == "==")
+                Game.User().ParameterContainer().SetParameterValue(wanted->ParamIdRef(), wanted->Value);
+        ASSERT_TRUE(OnSale(offer)) << offer.Key;
+        Game.User().Wallet().Change(gold, price->Amount());
+        const auto before = Game.User().Wallet().AmountEarned(gold);
+        Game.Get<ICommandHandler>().BuyOfferWithTimeReward(offer.Key, coins);
+        // A course of daily payouts is followed to its end, taking each day's.
+        for (int day = 0; day < 100 && Game.User().MinerEntity().IsRunning(Game.Now()); ++day) {
+            Game.Get<ICommandHandler>().MinerTakeReward();
+            Game.ComeBackAfter(TicksPerDay);
+        }
+        EXPECT_LE(Game.User().Wallet().AmountEarned(gold) - before, price->Amount()) << offer.Key;
     }
 }
 

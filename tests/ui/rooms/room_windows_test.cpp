@@ -236,7 +236,8 @@ TEST_F(RoomWindows, TheParkingGrowsToItsLastLevel) {
 }
 
 TEST_F(RoomWindows, TheDailyRewardIsBoughtTakenAndOfferedAgainOnceItsRunIsOver) {
-    Set("gold", "100");
+    Set("coins", "1000000000000000");
+    Set("gold", "0");
     const int listeners = Listeners();
     Tap("UIHud/DailyGold");
     EXPECT_EQ(Text("Award/Reward"), "350");
