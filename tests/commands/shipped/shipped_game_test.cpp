@@ -8,6 +8,7 @@
 #include "model/clock/tickable.h"
 #include "model/effects/effect_container.h"
 #include "model/offers/offer_lib.h"
+#include "model/player/location_entity.h"
 #include "model/player/miner_entity.h"
 #include "model/player/parameter_container.h"
 #include "model/quests/criteria_checker.h"
@@ -19,6 +20,7 @@
 #include "model/wallet/wallet.h"
 #include "support/base/log_recorder.h"
 #include "support/base/test_configs.h"
+#include "support/headless/quest_chain.h"
 #include "support/headless/quest_follower.h"
 #include "support/headless/shipped_hospital.h"
 
@@ -50,6 +52,15 @@ protected:
             const bool waitsForAnswer = unit->UnitType().Components.First<UnitTypeOpenOfferConfig>();
             EXPECT_TRUE(id > newest || waitsForAnswer) << unit->UnitType().Key << " " << id;
         }
+    }
+
+    /// Expects quests that belong where the hospital stands: some, and none that the chain gave before its move there.
+    void ExpectQuestsOfTheLocation() {
+        const auto& location = Game.User().Location().Config()->Key;
+        const auto& active = Game.User().QuestContainer().ActiveQuests();
+        EXPECT_FALSE(active.empty()) << location;
+        for (const auto& quest : QuestsBeforeTheMoveTo(Game.Configs.Manager, location))
+            EXPECT_FALSE(active.Contains(quest)) << quest << " in the " << location;
     }
 
     LogRecorder Log;
@@ -89,6 +100,23 @@ TEST_F(ShippedGame, ARichPlayerFinishesEveryQuestAcrossRestarts) {
     for (const auto until = Game.Now() + 10 * Minute; Game.Now() < until; ++eventTimes)
         Game.AdvanceTo(Game.User().NextTickAt());
     EXPECT_LE(eventTimes / 600, 20);
+}
+
+TEST_F(ShippedGame, APlayerWhoMovesOnEarlyGetsTheQuestsOfTheNewPlaceAndTheyLeadOn) {
+    ASSERT_TRUE(Player.PlayUntilCompleted("build_xray", 10 * Minute));
+    for (const auto* place : {"town", "city"}) {
+        Game.User().Wallet().Change("coins", Game.Configs.Manager.LocationTable().At(place).Price.Amount());
+        Game.Get<ICommandHandler>().MoveToLocation(place);
+        ExpectQuestsOfTheLocation();
+
+        Game.User().Wallet().Change("coins", BigInteger::ParseScientific("1e12"));
+        const auto completed = Player.Completed.size();
+        for (const auto until = Game.Now() + 20 * Minute; Player.Completed.size() < completed + 3;) {
+            ASSERT_LT(Game.Now(), until) << place;
+            Player.PlayOneSecond();
+        }
+        ExpectQuestsOfTheLocation();
+    }
 }
 
 TEST_F(ShippedGame, EveryOfferComesUpAndCanBeBought) {
