@@ -1,4 +1,5 @@
 #include "app/util/notification_listener.h"
+#include "base/json.h"
 #include "config/places/location_configs.h"
 #include "engine/canvas/rect.h"
 #include "engine/controls/scroll_view.h"
@@ -7,6 +8,8 @@
 #include "model/rooms/frame_entity.h"
 #include "model/rooms/room_container.h"
 #include "model/wallet/wallet.h"
+#include "platform/files.h"
+#include "support/base/paths.h"
 #include "support/game/listener_census.h"
 #include "support/game/scripted_game.h"
 #include "ui/elements/buttons/button_base.h"
@@ -23,6 +26,7 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 struct Office : ScriptedGame {
+    using ScriptedGame::ScriptedGame;
     void SetUp() override { Begin(); }
 
     void SetMoney(const char* moneyId, std::int64_t amount) {
@@ -132,6 +136,36 @@ TEST_F(Office, StatisticsRankTheDepartmentsByWhatTheyEarn) {
     EXPECT_THAT(AllTexts("DepartmentFigures/Name"), ElementsAre("X-Ray", "Family Doctor"));
     EXPECT_TRUE(Shows("DepartmentFigures/Worst"));
     EXPECT_EQ(Text("BestIllness/Value"), "Wobbly Bones");
+}
+
+/// A copy of the shipped content.
+struct CopiedContent {
+    CopiedContent() {
+        std::filesystem::copy(SourcePath("content"), Folder.Path(), std::filesystem::copy_options::recursive);
+    }
+    TempFolder Folder;
+};
+
+/// An office over tables in which the family doctor's time boost speeds up what the room is paid for, and not the
+/// figures that the game shows, as it was once shipped.
+struct OfficeWithAHiddenBoost : CopiedContent, Office {
+    OfficeWithAHiddenBoost() : Office({.ContentDir = Folder.Path()}) {
+        const auto file = Folder.Path() / "Data/Configs/common/effect.json";
+        auto effects = ParseJson(ReadFile(file));
+        effects["boost_checkup"].erase("skillsForEarnCalculation");
+        WriteFile(file, WriteJson(effects));
+    }
+};
+
+TEST_F(OfficeWithAHiddenBoost, TheStatisticsRankTheDepartmentsByTheIncomeThatTheyShow) {
+    Run("addCabinet", "user", {{"cabinetId", "xray_1"}});
+    Run("addEffect", "user", {{"effectId", "boost_checkup"}});
+    Tap("UIHud/Statistics");
+    EXPECT_THAT(AllTexts("DepartmentFigures/Name"), ElementsAre("X-Ray", "Family Doctor"));
+    const auto incomes = AllTexts("DepartmentFigures/Income/Price");
+    ASSERT_THAT(incomes, SizeIs(2));
+    EXPECT_GT(BigInteger::Parse(incomes[0].substr(0, incomes[0].find('/'))),
+              BigInteger::Parse(incomes[1].substr(0, incomes[1].find('/'))));
 }
 
 TEST_F(Office, TheIllnessPageFollowsTheRoomsAndSellsResearch) {
