@@ -1,6 +1,7 @@
 #include "app/util/notification_listener.h"
 #include "base/json.h"
 #include "config/places/location_configs.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/rect.h"
 #include "engine/controls/scroll_view.h"
 #include "model/player/location_entity.h"
@@ -9,6 +10,7 @@
 #include "model/rooms/room_container.h"
 #include "model/wallet/wallet.h"
 #include "platform/files.h"
+#include "platform/settings_store.h"
 #include "support/base/paths.h"
 #include "support/game/listener_census.h"
 #include "support/game/scripted_game.h"
@@ -284,6 +286,40 @@ TEST_F(Office, TheMovingCardWaitsForTheLastDepartmentAndTheArrowLeadsBackToIt) {
     Tap("MovingCard/Move");
     EXPECT_EQ(Location(), "town");
     EXPECT_FALSE(Shows("UIWindowManagement"));
+}
+
+/// Where a label's letters lie on the screen, as far as its longest line reaches.
+Area LettersOf(const Label& label) {
+    auto& rect = label.GetRect();
+    const auto area = rect.ScreenArea();
+    const float width = std::min(rect.OuterWidth() * area.Size().x / rect.LocalArea().Size().x, area.Size().x);
+    const float left = area.Min.x + (area.Size().x - width) * label.Align.x;
+    return {{left, area.Min.y}, {left + width, area.Max.y}};
+}
+
+TEST_F(Office, TheArrowBackToTheNextStepCoversNoTextInAnyLanguage) {
+    // The developer language has the longest texts.
+    for (const auto* language : {"en", "es", "xx"}) {
+        Game.Close();
+        Game.Outside().Settings().Set("AppLanguage", language);
+        Game.Launch().SkipDialogs();
+        Tap("UIHud/Build");
+        Game.Screen().Wheel("UIWindowManagement/Scroll", -20);
+        Game.Play(2s);
+        ASSERT_TRUE(Shows("BuyRoomPage/PointUp")) << language;
+        const auto arrow = Rect::Of(Game.Screen().Get("BuyRoomPage/PointUp")).ScreenArea();
+        const auto view = Rect::Of(Game.Screen().Get("UIWindowManagement/Scroll")).ScreenArea();
+        int seen = 0;
+        Game.Screen().Get("UIWindowManagement/Scroll/Content").ForEachInTree([&](const SceneObject& object) {
+            const auto* label = object.Get<Label>();
+            if (!label || !label->Running() || label->Text().empty()) return;
+            const auto letters = LettersOf(*label).Overlap(view);
+            if (letters.Empty()) return;
+            ++seen;
+            EXPECT_TRUE(letters.Overlap(arrow).Empty()) << label->Text() << " in " << language;
+        });
+        EXPECT_GT(seen, 3) << language;
+    }
 }
 
 TEST_F(Office, TheLocationWindowSellsOnlyTheNextMove) {
