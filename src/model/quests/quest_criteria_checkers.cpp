@@ -91,7 +91,7 @@ std::string QuestCriteriaCheckerTrigger::ToString() const {
 }
 
 bool QuestCriteriaCheckerRestriction::CheckCriteria() const {
-    return _processor.Execute(_config.RestrictionIdRef());
+    return _processor.TryExecute(_config.RestrictionIdRef());
 }
 
 } // namespace wardwell

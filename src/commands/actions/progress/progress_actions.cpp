@@ -55,7 +55,7 @@ void FinishCurrentDialogCommand::Execute() {
     _analytics.SendEvent("dialogue", {{"name", _user.DialogId()}, {"action", "finish"}});
     _user.SetDialogId({});
     if (dialog && dialog->CompleteBonus)
-        _processor.ExecuteCommand(dialog->CompleteBonus, "dialogReward-" + dialog->Key);
+        _processor.TryExecuteCommand(dialog->CompleteBonus, "dialogReward-" + dialog->Key);
 }
 
 void FireTriggerCommand::Execute(const FireTriggerCommandDto& argument) {
@@ -77,7 +77,7 @@ void MoveToLocationCommand::Execute(const MoveToLocationCommandDto& argument) {
     if (!location.LocationChangeBonusIdRef()) throw notMoved();
 
     _user.Wallet().Change(location.Price.MoneyId, -location.Price.Amount());
-    _processor.Execute(location.LocationChangeBonusIdRef());
+    _processor.TryExecute(location.LocationChangeBonusIdRef());
     if (const auto* current = _user.Location().Config(); !current || current->Key != location.Key) throw notMoved();
     _analytics.SendEvent("reset_upgrade", {{"name", location.Key}, {"level", location.LocationLevel}});
 }
@@ -85,12 +85,12 @@ void MoveToLocationCommand::Execute(const MoveToLocationCommandDto& argument) {
 void UseBonusCouponCommand::Execute(const UseBonusCouponCommandDto& argument) {
     const auto& coupon = Required(argument.BonusCouponConfig, "The coupon to use");
     const auto& bonus = Required(coupon.BonusIdRef(), "The bonus of coupon " + coupon.Key);
-    _processor.ExecuteCommand(bonus.Command, "bonusCoupon-" + coupon.Key);
+    _processor.TryExecuteCommand(bonus.Command, "bonusCoupon-" + coupon.Key);
     _coupons.AddBonusCoupon(coupon);
 }
 
 void CheatBonusCommand::Execute(const CheatBonusCommandDto& argument) {
-    _processor.ExecuteWith(_configManager.CheatBonusTable().Find(argument.CheatBonusId), ContextNames::User, _user);
+    _processor.TryExecuteWith(_configManager.CheatBonusTable().Find(argument.CheatBonusId), ContextNames::User, _user);
 }
 
 } // namespace wardwell
