@@ -50,12 +50,10 @@ void MarkCriteriaQuestCompleteCommand::Execute(const MarkCriteriaQuestCompleteCo
 void FinishCurrentDialogCommand::Execute() {
     if (_user.DialogId().empty())
         throw Error("FinishCurrentDialogCommand: UserEntity.DialogId is null or empty! Nothing to finish");
-    // A dialog that the tables lack has no reward, and is closed all the same, or it would never close.
-    const auto* dialog = _configManager.DialogTable().Find(_user.DialogId());
-    _analytics.SendEvent("dialogue", {{"name", _user.DialogId()}, {"action", "finish"}});
+    const auto& dialog = _configManager.DialogTable().At(_user.DialogId());
+    _analytics.SendEvent("dialogue", {{"name", dialog.Key}, {"action", "finish"}});
     _user.SetDialogId({});
-    if (dialog && dialog->CompleteBonus)
-        _processor.TryExecuteCommand(dialog->CompleteBonus, "dialogReward-" + dialog->Key);
+    if (dialog.CompleteBonus) _processor.TryExecuteCommand(dialog.CompleteBonus, "dialogReward-" + dialog.Key);
 }
 
 void FireTriggerCommand::Execute(const FireTriggerCommandDto& argument) {
