@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
@@ -76,6 +77,16 @@ bool IsWideInteger(const Json& json) {
     const auto read = text->starts_with('-') ? std::from_chars(text->data(), end, negative)
                                              : std::from_chars(text->data(), end, positive);
     return read.ptr == end && read.ec == std::errc::result_out_of_range;
+}
+
+std::optional<std::int64_t> Int64Of(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (!std::in_range<std::int64_t>(value)) return std::nullopt;
+        return static_cast<std::int64_t>(value);
+    }
+    if (json.is_number_integer()) return json.get<std::int64_t>();
+    return std::nullopt;
 }
 
 std::string WriteJson(const Json& json, int indent) {

@@ -49,5 +49,19 @@ TEST(Json, LimitsNestingButNotBracketsInStrings) {
     for (const auto* text : {"", "{", "[1e999]", "{} x"}) EXPECT_THROW(ParseJson(text), JsonError) << text;
 }
 
+TEST(Json, TellsTheIntegersThatFit64Bits) {
+    for (const auto& [text, value] : std::vector<std::pair<std::string, std::optional<std::int64_t>>>{
+             {"9223372036854775807", INT64_MAX},
+             {"-9223372036854775808", INT64_MIN},
+             {"9223372036854775808", std::nullopt},
+             {"18446744073709551616", std::nullopt},
+             {"0", 0},
+             {"1.0", std::nullopt},
+             {R"("1")", std::nullopt},
+             {"true", std::nullopt},
+         })
+        EXPECT_EQ(Int64Of(ParseJson(text)), value) << text;
+}
+
 } // namespace
 } // namespace wardwell
