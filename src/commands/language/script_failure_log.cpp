@@ -22,9 +22,7 @@ std::string WithoutNumbers(std::string_view text) {
 
 void ScriptFailureLog::Report(std::string_view script, const std::exception_ptr& error) {
     const auto description = DescribeError(error);
-    auto told = _told.find(script);
-    if (told == _told.end()) told = _told.emplace(std::string(script), std::set<std::string>()).first;
-    auto& reasons = told->second;
+    auto& reasons = _told.try_emplace(std::string(script)).first->second;
     if (reasons.size() == MaxReasons || !reasons.insert(WithoutNumbers(description)).second) return;
     Log::Error(Format("The script [{0}] failed, and stopped where it failed: {1}", script.empty() ? "none" : script,
                       description));

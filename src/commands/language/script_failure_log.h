@@ -20,7 +20,7 @@ public:
 private:
     /// The reasons told so far for each script, with their numbers left out: an overdraft names the balance, and it is
     /// the same reason whatever the balance.
-    std::map<std::string, std::set<std::string>, std::less<>> _told;
+    std::map<std::string, std::set<std::string>> _told;
 };
 
 } // namespace wardwell
