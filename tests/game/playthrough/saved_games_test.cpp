@@ -11,25 +11,40 @@
 namespace wardwell {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// Games that players saved in the town and in the city with the tables of an earlier release. Balancing changes
 /// numbers, never the keys that a save names, so these keep loading.
-class SavedGames : public testing::TestWithParam<const char*> {};
+class SavedGames : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        Game.Outside().Settings().Set("Game",
+                                      SourceFolderStorage("tests/game/saves")->ReadTextFile(GetParam()).value());
+        Game.Outside().Settings().Flush();
+        Game.Launch();
+    }
+
+    TestGame Game;
+};
 
 TEST_P(SavedGames, AGameSavedWithEarlierTablesLoadsAndPlaysOn) {
-    TestGame game;
-    game.Outside().Settings().Set("Game", SourceFolderStorage("tests/game/saves")->ReadTextFile(GetParam()).value());
-    game.Outside().Settings().Flush();
-    game.Launch();
-    ASSERT_EQ(game.Get<LocationEntity>().Config()->Key, GetParam());
-    TappingPlayer player(game);
-    const auto earned = [&] { return game.Get<Wallet>().AmountEarned("coins"); };
+    ASSERT_EQ(Game.Get<LocationEntity>().Config()->Key, GetParam());
+    TappingPlayer player(Game);
+    const auto earned = [&] { return Game.Get<Wallet>().AmountEarned("coins"); };
     const auto before = earned();
     for (int turn = 0; turn < 100 && player.Completed.empty(); ++turn) {
         player.TakeTurn();
-        ASSERT_THAT(game.Logged.Errors, testing::IsEmpty());
+        ASSERT_THAT(Game.Logged.Errors, testing::IsEmpty());
     }
     EXPECT_FALSE(player.Completed.empty());
     EXPECT_GT(earned(), before);
+}
+
+// Those hospitals have more devices than the patients of their day could keep busy.
+TEST_P(SavedGames, AGameSavedWithEarlierTablesGetsPatientsForEveryDevice) {
+    const auto income = TappingPlayer(Game).MeasureIncome(3min);
+    EXPECT_GE(income.Earned, .8 * income.Shown);
+    EXPECT_LE(income.Away, income.Earned);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavedGames, testing::Values("town", "city"));

@@ -77,12 +77,14 @@ void QuestFollower::CompleteQuests() {
 
 void QuestFollower::Shop() {
     auto sale = OnSale();
+    std::erase_if(sale, [&](const Purchase& purchase) { return !Buys(purchase.QuestPrefix); });
     if (sale.empty()) return;
     std::ranges::stable_sort(sale, {}, &Purchase::Price);
     const auto& quests = _game.User().QuestContainer().ActiveQuests();
     const auto asked = std::ranges::find_if(sale, [&](const Purchase& purchase) {
-        return std::ranges::any_of(quests.Keys(),
-                                   [&](const auto& key) { return key.starts_with(purchase.QuestPrefix); });
+        return SavesFor(purchase.QuestPrefix) || std::ranges::any_of(quests.Keys(), [&](const auto& key) {
+                   return key.starts_with(purchase.QuestPrefix);
+               });
     });
 
     const auto coins = _game.User().Wallet().Amount("coins");
@@ -161,8 +163,10 @@ void QuestFollower::AddNextBuilding(std::vector<Purchase>& sale) const {
     }
     const auto* place =
         rules.GetCurrentSet().BlockedConstructions.First<ConstructionLockedLocationConfig>()->LocationIdRef();
-    sale.push_back(
-        {"move_" + place->Key, place->Price.Amount(), [this, place] { Actions().MoveToLocation(place->Key); }});
+    sale.push_back({"move_" + place->Key, place->Price.Amount(), [this, place] {
+                        BeforeMoving();
+                        Actions().MoveToLocation(place->Key);
+                    }});
 }
 
 } // namespace wardwell
