@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "base/format.h"
+#include "base/ordered_map.h"
 #include "config/configs.h"
 #include "model/player/location_entity.h"
 #include "model/rooms/frame_entity.h"
@@ -46,17 +47,25 @@ const Spender Spenders[] = {
     {"ChecksIn", [](std::string_view) { return true; }, true},
 };
 
+/// The game time at which the player came to each location.
+using Arrivals = OrderedMap<std::string, std::int64_t>;
+
 /// Plays as a player would who stays at the screen throughout, or who looks in for a few minutes every two hours after
-/// the first 40 minutes, until the quest is completed or the deadline has passed.
-void Play(ShippedHospital& game, QuestFollower& player, bool checksIn, const std::string& quest,
-          std::int64_t deadline) {
-    for (std::int64_t lookedInAt = 0; game.Now() < deadline && !player.Completed.Contains(quest);) {
+/// the first 40 minutes, until the player stands at the location or the deadline has passed.
+Arrivals Play(ShippedHospital& game, QuestFollower& player, bool checksIn, std::string_view last,
+              std::int64_t deadline) {
+    Arrivals arrivals;
+    for (std::int64_t lookedInAt = 0; game.Now() < deadline;) {
+        const auto& here = game.Get<LocationEntity>().Config()->Key;
+        if (!arrivals.Contains(here)) arrivals.Add(here, game.Now());
+        if (here == last) break;
         if (checksIn && game.Now() >= 40 * Minute && lookedInAt + 5 * Minute <= game.Now()) {
             game.ComeBackAfter(2 * Hour);
             lookedInAt = game.Now();
         }
         player.PlayOneSecond();
     }
+    return arrivals;
 }
 
 class UnevenSpenders : public testing::TestWithParam<Spender> {
@@ -96,7 +105,8 @@ protected:
 };
 
 TEST_P(UnevenSpenders, EarnWhatTheGameShowsAtEveryLocation) {
-    Play(Game, Player, GetParam().ChecksIn, "build_brain", Deadline);
+    for (const auto& [location, time] : Play(Game, Player, GetParam().ChecksIn, "", Deadline))
+        std::cout << Format("{0:0.#} min: {1}\n", static_cast<double>(time) / Minute, location);
     // A building site that is done holds the clock until the player opens it.
     while (Game.User().RoomContainer().FindFirst<FrameEntity>()) Player.PlayOneSecond();
     Weigh();
@@ -104,6 +114,21 @@ TEST_P(UnevenSpenders, EarnWhatTheGameShowsAtEveryLocation) {
 
 INSTANTIATE_TEST_SUITE_P(, UnevenSpenders, testing::ValuesIn(Spenders),
                          [](const testing::TestParamInfo<Spender>& info) { return info.param.Name; });
+
+TEST(CheckingInPlayer, ComesToEachLocationAtThePaceOfOneWhoStays) {
+    LogRecorder log;
+    ShippedHospital game;
+    game.Start();
+    QuestFollower player{game};
+    player.SavesFor = Grows;
+    const auto arrivals = Play(game, player, true, "city", 6 * Hour);
+    for (const auto& [location, time] : arrivals)
+        std::cout << Format("{0:0.#} min: {1}\n", static_cast<double>(time) / Minute, location);
+    ASSERT_TRUE(arrivals.Contains("city"));
+    EXPECT_THAT(arrivals.At("town"), testing::AllOf(testing::Ge(30 * Minute), testing::Le(60 * Minute)));
+    EXPECT_GE(arrivals.At("city"), 3 * Hour);
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
 
 } // namespace
 } // namespace wardwell
