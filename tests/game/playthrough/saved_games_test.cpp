@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "config/configs.h"
 #include "model/player/location_entity.h"
 #include "model/wallet/wallet.h"
@@ -43,6 +44,9 @@ TEST_P(SavedGames, AGameSavedWithEarlierTablesLoadsAndPlaysOn) {
 // Those hospitals have more devices than the patients of their day could keep busy.
 TEST_P(SavedGames, AGameSavedWithEarlierTablesGetsPatientsForEveryDevice) {
     const auto income = TappingPlayer(Game).MeasureIncome(3min);
+    std::cout << Format("  coins a minute: shown {0:0.#}, earned {1:0.#}, away {2:0.#}", income.Shown, income.Earned,
+                        income.Away)
+              << std::endl;
     EXPECT_GE(income.Earned, .8 * income.Shown);
     EXPECT_LE(income.Away, income.Earned);
 }
