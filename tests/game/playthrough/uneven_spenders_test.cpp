@@ -10,7 +10,6 @@
 #include "model/rooms/frame_entity.h"
 #include "model/rooms/room_container.h"
 #include "model/rules/cabinet_checker.h"
-#include "model/rules/construction_checker.h"
 #include "model/wallet/wallet.h"
 #include "support/base/log_recorder.h"
 #include "support/headless/quest_follower.h"
@@ -39,6 +38,10 @@ struct Spender {
     /// Plays the first 40 minutes, and then looks in for a few minutes every two hours.
     bool ChecksIn = false;
 };
+
+void PrintTo(const Spender& spender, std::ostream* out) {
+    *out << spender.Name;
+}
 
 const Spender Spenders[] = {
     {"OneDepartment", [](std::string_view p) { return Grows(p) || p.starts_with("checkup_"); }},
