@@ -249,13 +249,13 @@ TEST_F(WelcomeBack, TheBestDirectorIsOfferedAndStartsWorkOnceHired) {
     Begin();
     SetMoney("gold", "500");
     const auto income = ReturnAfter(1h);
-    EXPECT_THAT(Game.Screen().Texts("Available/Times"), ElementsAre("2h 0m", "12h 0m"));
+    EXPECT_THAT(Game.Screen().Texts("Available/Times"), ElementsAre("3h 0m", "1d 0h 0m"));
     EXPECT_EQ(Text("Available/Money"), Game.Get<MoneyShortener>().Shorten(income + income / 4));
 
     Tap("Available/Hire/Gold");
-    EXPECT_EQ(Game.Get<ISkillResolver>().GetSkill("offline_time"), 12 * 3'600'000);
+    EXPECT_EQ(Game.Get<ISkillResolver>().GetSkill("offline_time"), 24 * 3'600'000);
     EXPECT_FALSE(Shows("Director/Available"));
-    EXPECT_EQ(Text("Director/Current/Limit"), "12h 0m");
+    EXPECT_EQ(Text("Director/Current/Limit"), "1d 0h 0m");
 }
 
 TEST_F(WelcomeBack, TheBetterDirectorIsOfferedAtWhatHeWouldHaveEarnedInTheCurrentOnesPlace) {

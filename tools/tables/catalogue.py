@@ -37,7 +37,7 @@ class Location(Named):
 LOCATIONS = [
     Location("village", price=0, income_factor=1, arrivals=10, parking_levels=2),
     Location("town", price=400_000, income_factor=2, arrivals=16, parking_levels=3),
-    Location("city", price=90_000_000, income_factor=4, arrivals=20, parking_levels=5),
+    Location("city", price=45_000_000, income_factor=4, arrivals=20, parking_levels=5),
 ]
 VILLAGE, TOWN, CITY = LOCATIONS
 
@@ -65,7 +65,7 @@ DEPARTMENTS = [
     Department("checkup", 1, VILLAGE, 50, 10, 30, 24, 6, ("finch", "okafor")),
     Department("xray", 2, VILLAGE, 500, 20, 80, 24, 70, ("ray", "lindqvist")),
     Department("dental", 3, TOWN, 50_000, 60, 1_000, 32, 3_000, ("pearl", "moreno")),
-    Department("heart", 4, TOWN, 1_500_000, 180, 6_000, 36, 30_000, ("valentine", "haddad")),
+    Department("heart", 4, TOWN, 1_500_000, 180, 6_000, 36, 40_000, ("valentine", "haddad")),
     Department("surgery", 5, CITY, 20_000_000, 300, 120_000, 44, 1_200_000, ("stitch", "tanaka")),
     Department("brain", 6, CITY, 600_000_000, 600, 800_000, 52, 10_000_000, ("noodle", "sage")),
 ]

@@ -20,7 +20,7 @@ AMBULANCE_BAY = "ambulance_parking_cab"
 AMBULANCE_FEE = 150
 
 # The price of each research level from the second on; each adds a percentage to all fees.
-RESEARCH_PRICES = {2: 8_000, 3: 500_000, 4: 8_000_000, 5: 4 * 10**9}
+RESEARCH_PRICES = {2: 8_000, 3: 500_000, 4: 8_000_000, 5: 2 * 10**9}
 RESEARCH_PERCENT = 10
 
 # A campaign is finished in three steps, and then brings more patients a minute.

@@ -1,11 +1,12 @@
 """The skills, the start of a game, the constants and the developer's cheats."""
 
+from .arrivals import APPOINTMENT_PAUSE
 from .book import coins, gold, start_repeating
 from .catalogue import COINS, GOLD, VILLAGE
 from .locations import settle
 from .offers import DOUBLING_STEPS
 from .quests import CATCH_UP
-from .script import Global, Ui, User, assign, bonus, pay
+from .script import Global, Ui, User, assign, bonus, none_of, pay, when
 from .staff import DEFAULT_DOCTOR, FIRST_DIRECTOR
 
 STARTING_COINS = 30
@@ -65,6 +66,8 @@ def every_start(book):
         assign("stretchers_taken", 0),
         assign("doors_just_opened", 1),
         bonus(CATCH_UP),
+        # Also in a game saved before the departments sent for patients.
+        when(none_of(User.hasEffect(effectId="appointments")), start_repeating("appointments", APPOINTMENT_PAUSE)),
         Ui.showBuildingTabWindowManagement(),
     )
 

@@ -13,9 +13,9 @@ SENIOR_GOLD = 60
 
 # Name, hours of offline income, price in gold, and the boosts that apply to the whole hospital.
 DIRECTORS = [
-    ("walter", 2, None, {}),
-    ("ingrid", 5, 150, {"income": 10}),
-    ("augustus", 12, 500, {"income": 25, "upgrade_price": -10}),
+    ("walter", 3, None, {}),
+    ("ingrid", 8, 150, {"income": 10}),
+    ("augustus", 24, 500, {"income": 25, "upgrade_price": -10}),
 ]
 
 BOOST_ICONS = {"fees": "Income", "income": "Income", "treatment_time": "Speed", "upgrade_price": "Discount"}

@@ -77,12 +77,14 @@ void QuestFollower::CompleteQuests() {
 
 void QuestFollower::Shop() {
     auto sale = OnSale();
+    std::erase_if(sale, [&](const Purchase& purchase) { return !Buys(purchase.QuestPrefix); });
     if (sale.empty()) return;
     std::ranges::stable_sort(sale, {}, &Purchase::Price);
     const auto& quests = _game.User().QuestContainer().ActiveQuests();
     const auto asked = std::ranges::find_if(sale, [&](const Purchase& purchase) {
-        return std::ranges::any_of(quests.Keys(),
-                                   [&](const auto& key) { return key.starts_with(purchase.QuestPrefix); });
+        return SavesFor(purchase.QuestPrefix) || std::ranges::any_of(quests.Keys(), [&](const auto& key) {
+                   return key.starts_with(purchase.QuestPrefix);
+               });
     });
 
     const auto coins = _game.User().Wallet().Amount("coins");
@@ -161,10 +163,14 @@ void QuestFollower::AddNextBuilding(std::vector<Purchase>& sale) const {
     }
     const auto* place =
         rules.GetCurrentSet().BlockedConstructions.First<ConstructionLockedLocationConfig>()->LocationIdRef();
-    // Moving on is a step that the quests ask for, never one on the side: a move leaves the quests before it behind.
+    // Moving on is a step that the quests ask for, never one on the side, since a move leaves the quests before it
+    // behind; a player who saves for it moves all the same.
     const auto move = "move_" + place->Key;
-    if (!_game.User().QuestContainer().IsQuestActive(move)) return;
-    sale.push_back({move, place->Price.Amount(), [this, place] { Actions().MoveToLocation(place->Key); }});
+    if (!_game.User().QuestContainer().IsQuestActive(move) && !SavesFor(move)) return;
+    sale.push_back({move, place->Price.Amount(), [this, place] {
+                        BeforeMoving();
+                        Actions().MoveToLocation(place->Key);
+                    }});
 }
 
 } // namespace wardwell

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/big_integer.h"
@@ -28,6 +29,13 @@ public:
     OrderedMap<std::string, std::int64_t> Completed;
     /// The longest stretch so far, in milliseconds, in which the player could afford nothing at all.
     std::int64_t LongestWait = 0;
+    /// Whether the player ever makes a purchase, by how the keys of the quests start that it brings closer, such as
+    /// "xray_speed", "parking", "build_heart" or "move_town". The player who follows the quests buys everything.
+    std::function<bool(std::string_view)> Buys = [](std::string_view) { return true; };
+    /// Whether the player saves for a purchase as for one that a quest asks for, even when none does.
+    std::function<bool(std::string_view)> SavesFor = [](std::string_view) { return false; };
+    /// Runs when the player has the coins for the next location, just before it moves there.
+    std::function<void()> BeforeMoving = [] {};
 
 private:
     struct Purchase {
