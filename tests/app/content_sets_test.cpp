@@ -113,6 +113,13 @@ TEST_F(ContentSets, ASetThatCannotRunNeverStopsTheGame) {
     const auto empty = [](const char* table) {
         return [=](ContentSets& set) { set.Edit(table, [](Json& t) { t = Json::object(); }); };
     };
+    // Under another key in every table, so that only the saved game misses it.
+    const auto renamed = [](const char* key) {
+        return [=](ContentSets& set) {
+            for (const auto& file : fs::directory_iterator(set.Folders.Staged / "common"))
+                WriteFile(file, ReplaceAll(ReadFile(file), Format("\"{0}\"", key), Format("\"{0}_renamed\"", key)));
+        };
+    };
     const auto lineLength = [](int places) {
         return
             [=](ContentSets& set) { set.Edit("cabinetType", [&](Json& t) { t["checkup"]["lineLength"] = places; }); };
@@ -151,10 +158,17 @@ TEST_F(ContentSets, ASetThatCannotRunNeverStopsTheGame) {
         {"is broken and was set aside: cabinetType: checkup: the id 'coins' leads nowhere", empty("money")},
         {"is broken and was set aside: constant: no money ''", empty("constant")},
         {"is broken and was set aside: The saved game names the cabinet 'checkup_1', which does not exist",
-         [](auto& set) {
-             for (const auto& file : fs::directory_iterator(set.Folders.Staged / "common"))
-                 WriteFile(file, ReplaceAll(ReadFile(file), "\"checkup_1\"", "\"checkup_one\""));
-         }},
+         renamed("checkup_1")},
+        {"is broken and was set aside: The saved game names the quest 'open_checkup'", renamed("open_checkup")},
+        {"is broken and was set aside: The saved game names the parameter 'bought_no_ads'", renamed("bought_no_ads")},
+        {"is broken and was set aside: The saved game names the timer 'double_income_wait'",
+         renamed("double_income_wait")},
+        {"is broken and was set aside: The saved game names the money 'gold'", renamed("gold")},
+        {"is broken and was set aside: The saved game names the dialog 'first_research'", renamed("first_research")},
+        {"is broken and was set aside: location: town: The location 'town' has no construction set",
+         [](auto& set) { set.Edit("location", [](Json& t) { t["town"].erase("constructionSetId"); }); }},
+        {"is broken and was set aside: location: city: no illness set",
+         [](auto& set) { set.Edit("location", [](Json& t) { t["city"].erase("illnessSetId"); }); }},
         {"is broken and was set aside: cabinet: checkup_1: the id 'gone' leads nowhere",
          [](auto& set) { set.Edit("cabinet", [](Json& t) { t["checkup_1"]["cabinetTypeId"] = "gone"; }); }},
         {"is broken and was set aside: location: village: the id 'gone' leads nowhere",
@@ -171,6 +185,16 @@ TEST_F(ContentSets, ASetThatCannotRunNeverStopsTheGame) {
 
     Stage(70);
     ASSERT_EQ(VersionAtNextStart(), 70);
+    // A game that holds a quest, a bought parameter, a running timer and an open dialog, as any set may name them.
+    Game.Close();
+    auto saved = Game.StoredGame();
+    saved["User"]["QuestContainer"]["QuestContainer"].push_back(
+        {{"QuestId", "open_checkup"}, {"StartAt", 0}, {"IsCriteriaMarkedCompleted", 0}});
+    saved["User"]["ParameterContainer"]["Parameters"]["bought_no_ads"] = 1;
+    saved["User"]["TimerContainer"]["Timers"]["double_income_wait"] = 1'000'000;
+    saved["User"]["DialogId"] = "first_research";
+    Game.Outside().Settings().Set(SavedGameStore::GameKey, WriteJson(saved));
+    Game.Outside().Settings().Flush();
     for (const auto& [complaint, breakIt] : cases) {
         SCOPED_TRACE(complaint);
         Stage(71);
