@@ -90,7 +90,7 @@ TEST_F(ContentSets, ACompleteStagedSetReplacesTheInstalledOneOnceItHasStarted) {
     EXPECT_FALSE(fs::exists(Folders.Trial));
 }
 
-TEST_F(ContentSets, ABrokenStagedSetIsRemovedAndTheOneInUseStays) {
+TEST_F(ContentSets, ABrokenStagedSetIsSetAsideAndTheOneInUseStays) {
     Stage(70);
     ASSERT_EQ(VersionAtNextStart(), 70);
     const auto table = Folders.Staged / "common/cabinet.json";
@@ -313,7 +313,9 @@ TEST_F(ContentSets, AStartThatFailsOnADownloadedSetWritesNothingAndBeginsAgainWi
     EXPECT_EQ(Game.Launch().Get<IConfigManager>().Credential().ContentVersion, builtIn);
     EXPECT_THAT(keptAside, testing::ElementsAre(false, false));
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[1], files[0]);
+    EXPECT_EQ(files[1].size(), files[0].size());
+    for (const auto& [name, content] : files[1])
+        EXPECT_TRUE(files[0].contains(name) && files[0].at(name) == content) << name << " was written";
     EXPECT_EQ(Game.Outside().Settings().Get(SavedGameStore::UnreadableKey), "{");
     EXPECT_FALSE(fs::exists(Folders.Staged) || fs::exists(Folders.Storage) || fs::exists(Folders.Trial));
     EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("could not start the game and was set aside")));
