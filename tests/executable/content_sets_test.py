@@ -60,6 +60,35 @@ class ContentSets(unittest.TestCase):
         self.assertTrue((game.folder / f"ConfigsRefused_{self.app_version}" / "manifest.json").exists())
         self.assertTrue((game.folder / f"Configs_{self.app_version}" / "manifest.json").exists())
 
+    def test_a_set_that_would_lose_the_saved_quest_or_the_next_move_is_refused(self):
+        game = Installation(self)
+        game.play(1)
+        saved = game.game()
+        saved["User"]["QuestContainer"]["QuestContainer"].append(
+            {"QuestId": "open_checkup", "StartAt": 0, "IsCriteriaMarkedCompleted": 0})
+        game.set("Game", json.dumps(saved))
+
+        tables = game.folder / f"ConfigsNewTemp_{self.app_version}" / "common"
+
+        def without_the_quest():
+            for path in tables.iterdir():
+                path.write_text(path.read_text().replace('"open_checkup"', '"first_checkup"'))
+
+        def without_the_town():
+            locations = json.loads((tables / "location.json").read_text())
+            del locations["town"]["constructionSetId"]
+            (tables / "location.json").write_text(json.dumps(locations))
+
+        for breaks, complaint in (without_the_quest, "names the quest 'open_checkup'"), \
+                                 (without_the_town, "'town' has no construction set"):
+            self.stage(game, 70)
+            breaks()
+            result = game.run("--headless", "--frames", 60)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(complaint, result.stderr)
+            self.assertIn("open_checkup", json.dumps(game.game()["User"]["QuestContainer"]))
+            self.assertFalse((game.folder / f"Configs_{self.app_version}").exists())
+
     def test_an_installed_set_that_is_broken_is_set_aside(self):
         for table, text in ("localization", "{"), ("hudConstant", "[]"):
             game = Installation(self)
