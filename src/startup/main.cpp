@@ -73,6 +73,7 @@ void Main::Start(const std::optional<std::string>& unloadableSave) {
     if (const auto& failure = _entryContext.Failure()) std::rethrow_exception(failure);
     _settings.Release();
     _journal.Release();
+    if (_notice) Log::Error(*_notice);
     auto& eventAnalytics = _container.Resolve<EventAnalyticsService>();
     eventAnalytics.InitEventAnalytics([&eventAnalytics] { eventAnalytics.SendReturnFirstDayEvent(); });
 }
@@ -82,7 +83,6 @@ void Main::SetSaveAside(const std::string& reason) {
     const auto key = store.SetAside();
     _notice = Format("{0}\nIt is kept as it was, under {1} in {2}, and a new game has begun.",
                      reason.substr(0, reason.find('\n')), key, store.Location());
-    Log::Error(*_notice);
 }
 
 std::optional<std::string> StartGame(Platform& platform, std::unique_ptr<Main>& game,
@@ -105,7 +105,8 @@ std::optional<std::string> StartGame(Platform& platform, std::unique_ptr<Main>& 
             platform.Deferred().Clear();
             if (shelf.Failed(ErrorMessage(failure))) continue;
             // No tables at hand can load the saved game: rather than stop every start, begin anew and keep it.
-            if (!unloadableSave && ErrorIs<UnloadableSaveError>(failure)) {
+            if (!unloadableSave && ErrorIs<UnloadableSaveError>(failure) &&
+                platform.Settings().Has(SavedGameStore::GameKey)) {
                 unloadableSave = ErrorMessage(failure);
                 withTheSave = failure;
                 shelf.StartRoundAgain();

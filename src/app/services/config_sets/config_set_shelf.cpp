@@ -52,6 +52,8 @@ std::optional<Json> Identity(const fs::path& set) try {
     for (const auto& entry : fs::recursive_directory_iterator(set / "common"))
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), set));
     std::ranges::sort(files);
+    // 64-bit FNV-1a: it tells a damaged or different set from the one checked, and whoever could make a set that
+    // collides on purpose could write the folder anyway.
     std::uint64_t digest = 14695981039346656037ull;
     const auto mix = [&digest](std::string_view bytes) {
         for (const unsigned char byte : bytes) digest = (digest ^ byte) * 1099511628211ull;
