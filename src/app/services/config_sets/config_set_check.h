@@ -22,7 +22,7 @@ public:
         : _commands(commands), _save(save), _clock(clock) {}
 
     /// Raised whenever the check finds more, so that a set that passed an earlier one is checked again.
-    static constexpr int Revision = 2;
+    static constexpr int Revision = 1;
     /// What a set that passed records: the app's version and the check's revision.
     static std::string Stamp();
 
