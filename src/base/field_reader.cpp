@@ -89,10 +89,9 @@ void ReadValue(const Json& json, std::int32_t& value, ReadContext& context) {
 }
 
 void ReadValue(const Json& json, std::int64_t& value, ReadContext&) {
-    if (!json.is_number_integer() ||
-        (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())))
-        ThrowWrongType(json, "an integer");
-    value = json.get<std::int64_t>();
+    const auto integer = Int64Of(json);
+    if (!integer) ThrowWrongType(json, "an integer");
+    value = *integer;
 }
 
 void ReadValue(const Json& json, float& value, ReadContext& context) {

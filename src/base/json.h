@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,8 @@ inline constexpr int DefaultJsonDepth = 512;
 Json ParseJson(std::string_view text, int maxDepth = DefaultJsonDepth);
 /// Whether a value is such an integer: a string of decimal digits beyond the range of 64 bits.
 bool IsWideInteger(const Json& json);
+/// The value of a JSON integer that fits 64 bits; none for any other value, wider integers and fractions among them.
+std::optional<std::int64_t> Int64Of(const Json& json);
 /// The tree as text, on one line unless an indent is given. Never fails: invalid UTF-8 is replaced.
 std::string WriteJson(const Json& json, int indent = -1);
 /// The member of an object with exactly this key; null when there is none or `json` is no object.

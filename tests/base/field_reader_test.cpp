@@ -49,5 +49,27 @@ TEST(Json, LimitsNestingButNotBracketsInStrings) {
     for (const auto* text : {"", "{", "[1e999]", "{} x"}) EXPECT_THROW(ParseJson(text), JsonError) << text;
 }
 
+TEST(Json, BuildsTheTreeThatTheLibraryBuildsButForWideIntegers) {
+    for (const auto* text :
+         {"null", "-0", R"("a")", R"({"b": 1, "a": [true, false, null, -2, 1.5, {}], "c": {"d": []}})",
+          R"({"a": 1, "b": [2, {"c": 3}], "a": {"e": 4}})", "[[[], {}], [1e2, 18446744073709551615, 0.5]]"})
+        EXPECT_EQ(ParseJson(text), Json::parse(text)) << text;
+    EXPECT_EQ(ParseJson(R"({"n": [-18446744073709551616]})"), Json::parse(R"({"n": ["-18446744073709551616"]})"));
+}
+
+TEST(Json, TellsTheIntegersThatFit64Bits) {
+    for (const auto& [text, value] : std::vector<std::pair<std::string, std::optional<std::int64_t>>>{
+             {"9223372036854775807", INT64_MAX},
+             {"-9223372036854775808", INT64_MIN},
+             {"9223372036854775808", std::nullopt},
+             {"18446744073709551616", std::nullopt},
+             {"0", 0},
+             {"1.0", std::nullopt},
+             {R"("1")", std::nullopt},
+             {"true", std::nullopt},
+         })
+        EXPECT_EQ(Int64Of(ParseJson(text)), value) << text;
+}
+
 } // namespace
 } // namespace wardwell

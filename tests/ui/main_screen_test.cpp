@@ -1,5 +1,6 @@
 #include "app/clock/clock_service.h"
 #include "app/services/formatting/money_shortener.h"
+#include "app/util/staff_extensions.h"
 #include "commands/actions/command_handler.h"
 #include "config/configs.h"
 #include "model/game/user_entity.h"
@@ -255,6 +256,23 @@ TEST_F(WelcomeBack, TheBestDirectorIsOfferedAndStartsWorkOnceHired) {
     EXPECT_EQ(Game.Get<ISkillResolver>().GetSkill("offline_time"), 12 * 3'600'000);
     EXPECT_FALSE(Shows("Director/Available"));
     EXPECT_EQ(Text("Director/Current/Limit"), "12h 0m");
+}
+
+TEST_F(WelcomeBack, TheBetterDirectorIsOfferedAtWhatHeWouldHaveEarnedInTheCurrentOnesPlace) {
+    Begin();
+    const auto appoint = [&](const char* director) {
+        Run("addStaff", "user", {{"staffId", director}});
+        SetStaff(Game.Get<ICommandHandler>(), director, nullptr);
+    };
+    // Both add to the income, and the one on offer keeps the hospital earning longer.
+    appoint("director_ingrid");
+    ReturnAfter(1h);
+    const auto offered = Text("Available/Money");
+    EXPECT_EQ(GainFrom("Close"), 0);
+
+    appoint("director_augustus");
+    const auto income = ReturnAfter(1h);
+    EXPECT_EQ(offered, Game.Get<MoneyShortener>().Shorten(income));
 }
 
 } // namespace

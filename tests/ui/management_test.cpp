@@ -1,5 +1,7 @@
 #include "app/util/notification_listener.h"
+#include "base/json.h"
 #include "config/places/location_configs.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/rect.h"
 #include "engine/controls/scroll_view.h"
 #include "model/player/location_entity.h"
@@ -7,6 +9,9 @@
 #include "model/rooms/frame_entity.h"
 #include "model/rooms/room_container.h"
 #include "model/wallet/wallet.h"
+#include "platform/files.h"
+#include "platform/settings_store.h"
+#include "support/base/paths.h"
 #include "support/game/listener_census.h"
 #include "support/game/scripted_game.h"
 #include "ui/elements/buttons/button_base.h"
@@ -23,6 +28,7 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 struct Office : ScriptedGame {
+    using ScriptedGame::ScriptedGame;
     void SetUp() override { Begin(); }
 
     void SetMoney(const char* moneyId, std::int64_t amount) {
@@ -132,6 +138,36 @@ TEST_F(Office, StatisticsRankTheDepartmentsByWhatTheyEarn) {
     EXPECT_THAT(AllTexts("DepartmentFigures/Name"), ElementsAre("X-Ray", "Family Doctor"));
     EXPECT_TRUE(Shows("DepartmentFigures/Worst"));
     EXPECT_EQ(Text("BestIllness/Value"), "Wobbly Bones");
+}
+
+/// A copy of the shipped content.
+struct CopiedContent {
+    CopiedContent() {
+        std::filesystem::copy(SourcePath("content"), Folder.Path(), std::filesystem::copy_options::recursive);
+    }
+    TempFolder Folder;
+};
+
+/// An office over tables in which the family doctor's time boost speeds up what the room is paid for, and not the
+/// figures that the game shows, as it was once shipped.
+struct OfficeWithAHiddenBoost : CopiedContent, Office {
+    OfficeWithAHiddenBoost() : Office({.ContentDir = Folder.Path()}) {
+        const auto file = Folder.Path() / "Data/Configs/common/effect.json";
+        auto effects = ParseJson(ReadFile(file));
+        effects["boost_checkup"].erase("skillsForEarnCalculation");
+        WriteFile(file, WriteJson(effects));
+    }
+};
+
+TEST_F(OfficeWithAHiddenBoost, TheStatisticsRankTheDepartmentsByTheIncomeThatTheyShow) {
+    Run("addCabinet", "user", {{"cabinetId", "xray_1"}});
+    Run("addEffect", "user", {{"effectId", "boost_checkup"}});
+    Tap("UIHud/Statistics");
+    EXPECT_THAT(AllTexts("DepartmentFigures/Name"), ElementsAre("X-Ray", "Family Doctor"));
+    const auto incomes = AllTexts("DepartmentFigures/Income/Price");
+    ASSERT_THAT(incomes, SizeIs(2));
+    EXPECT_GT(BigInteger::Parse(incomes[0].substr(0, incomes[0].find('/'))),
+              BigInteger::Parse(incomes[1].substr(0, incomes[1].find('/'))));
 }
 
 TEST_F(Office, TheIllnessPageFollowsTheRoomsAndSellsResearch) {
@@ -252,6 +288,40 @@ TEST_F(Office, TheMovingCardWaitsForTheLastDepartmentAndTheArrowLeadsBackToIt) {
     EXPECT_FALSE(Shows("UIWindowManagement"));
 }
 
+/// Where a label's letters lie on the screen, as far as its longest line reaches.
+Area LettersOf(const Label& label) {
+    auto& rect = label.GetRect();
+    const auto area = rect.ScreenArea();
+    const float width = std::min(rect.OuterWidth() * area.Size().x / rect.LocalArea().Size().x, area.Size().x);
+    const float left = area.Min.x + (area.Size().x - width) * label.Align.x;
+    return {{left, area.Min.y}, {left + width, area.Max.y}};
+}
+
+TEST_F(Office, TheArrowBackToTheNextStepCoversNoTextInAnyLanguage) {
+    // The developer language has the longest texts.
+    for (const auto* language : {"en", "es", "xx"}) {
+        Game.Close();
+        Game.Outside().Settings().Set("AppLanguage", language);
+        Game.Launch().SkipDialogs();
+        Tap("UIHud/Build");
+        Game.Screen().Wheel("UIWindowManagement/Scroll", -20);
+        Game.Play(2s);
+        ASSERT_TRUE(Shows("BuyRoomPage/PointUp")) << language;
+        const auto arrow = Rect::Of(Game.Screen().Get("BuyRoomPage/PointUp")).ScreenArea();
+        const auto view = Rect::Of(Game.Screen().Get("UIWindowManagement/Scroll")).ScreenArea();
+        int seen = 0;
+        Game.Screen().Get("UIWindowManagement/Scroll/Content").ForEachInTree([&](const SceneObject& object) {
+            const auto* label = object.Get<Label>();
+            if (!label || !label->Running() || label->Text().empty()) return;
+            const auto letters = LettersOf(*label).Overlap(view);
+            if (letters.Empty()) return;
+            ++seen;
+            EXPECT_TRUE(letters.Overlap(arrow).Empty()) << label->Text() << " in " << language;
+        });
+        EXPECT_GT(seen, 3) << language;
+    }
+}
+
 TEST_F(Office, TheLocationWindowSellsOnlyTheNextMove) {
     SetMoney("coins", 1'000'000'000);
     Tap("UIHud/Map");
@@ -303,8 +373,11 @@ TEST_F(Office, TheListScrollsToTheMoveThatAQuestAsksFor) {
     Tap("UIHud/Build");
     auto& list = Game.Screen().Get("UIWindowManagement/Scroll").Require<ScrollView>();
     Game.Play(1s);
-    // The third of seven cards.
-    EXPECT_NEAR(list.VerticalPosition(), 1 - 1.f / 7, .001f);
+    // The card above the move's comes to the top, however many departments come before it.
+    const auto cards = static_cast<float>(list.Content().Children().size());
+    const auto above = static_cast<float>(Game.Screen().Get("MovingCard").SiblingIndex() - 1);
+    EXPECT_GT(above, 0);
+    EXPECT_NEAR(list.VerticalPosition(), 1 - above / cards, .001f);
     EXPECT_TRUE(Shows("MovingCard/Move/Hand"));
 }
 

@@ -159,14 +159,13 @@ TEST_F(Prompts, ADialogHoldsTheClockAndTheNextOneBeginsAtItsFirstLine) {
     EXPECT_TRUE(Shows("UIHud"));
 }
 
-TEST_F(Prompts, ADialogThatTheTablesLackShowsNothingAndFinishesAtOnce) {
+TEST_F(Prompts, ADialogThatTheTablesLackIsNotOpened) {
     Begin();
     Run("showDialog", "user", {{"dialogId", "gone"}});
     Game.Frames(3);
     EXPECT_FALSE(Shows("UIWindowTutorDialog") || Game.Get<ClockService>().IsPaused());
     EXPECT_EQ(
         std::ranges::count_if(Game.Logged.Lines, [](const auto& line) { return line.find("'gone'") != line.npos; }), 1);
-    Game.Get<ICommandHandler>().FinishCurrentDialog();
     EXPECT_EQ(Game.Get<UserEntity>().DialogId(), "");
 }
 

@@ -78,25 +78,31 @@ def scrub_sink(finish):
     )
 
 
-def trademarks(key, finish):
-    """What stands beside the desk, and at the middle of the back wall."""
-    poster = easel(0.95, 0.9, emblem(EMBLEMS[key], finish.color, 0.6), frame=finish.trim)
-    if key == "checkup":
-        return on_pedestal(finish, first_aid_kit(), 0.26), eye_chart()
-    if key == "xray":
-        return skeleton(), easel(0.95, 0.9, ribs(1.3), frame=finish.trim, face=SCREEN)
-    if key == "dental":
-        return on_pedestal(finish, smiling(emblem(TOOTH, WHITE, 0.85, 0.3), 0.3), 0.42), group(
+def poster(key, finish):
+    return easel(0.95, 0.9, emblem(EMBLEMS[key], finish.color, 0.6), frame=finish.trim)
+
+
+# What stands beside the desk, and at the middle of the back wall, made for a tier's finish.
+TRADEMARKS = {
+    "checkup": lambda finish: (on_pedestal(finish, first_aid_kit(), 0.26), eye_chart()),
+    "xray": lambda finish: (skeleton(), easel(0.95, 0.9, ribs(1.3), frame=finish.trim, face=SCREEN)),
+    "dental": lambda finish: (
+        on_pedestal(finish, smiling(emblem(TOOTH, WHITE, 0.85, 0.3), 0.3), 0.42),
+        group(
             cylinder((0.5, 0.7), pale(BLUE, 0.4), on=0, taper=1.2),
             group(toothbrush(TEAL), at=(0, 0.2, 0), turn=(0, 0, -8), scale=1.9),
-        )
-    if key == "heart":
-        return on_pedestal(finish, smiling(emblem(HEART, RED, 0.85, 0.26), 0.26), 0.38), easel(
-            1.0, 0.8, emblem(PULSE, NEON, 0.75), frame=finish.trim, face=SCREEN
-        )
-    if key == "surgery":
-        return scrub_sink(finish), poster
-    return on_pedestal(finish, group(model_brain(0.7), ball(0.86, GLASS)), 0.36), poster
+        ),
+    ),
+    "heart": lambda finish: (
+        on_pedestal(finish, smiling(emblem(HEART, RED, 0.85, 0.26), 0.26), 0.38),
+        easel(1.0, 0.8, emblem(PULSE, NEON, 0.75), frame=finish.trim, face=SCREEN),
+    ),
+    "surgery": lambda finish: (scrub_sink(finish), poster("surgery", finish)),
+    "brain": lambda finish: (
+        on_pedestal(finish, group(model_brain(0.7), ball(0.86, GLASS)), 0.36),
+        poster("brain", finish),
+    ),
+}
 
 
 def flooring(key, finish):
@@ -126,7 +132,7 @@ def flooring(key, finish):
 
 
 def furnishing(key, finish):
-    mascot, backdrop = trademarks(key, finish)
+    mascot, backdrop = TRADEMARKS[key](finish)
     tier = finish.tier
     desk = group(
         counter(1.1, finish.color if tier == 2 else finish.body, finish.casing, depth=0.55),

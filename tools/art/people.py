@@ -4,6 +4,7 @@ from portraits.cast import BLACK, BLOND, BROWN, CAST, CHESTNUT, DARK, FAIR, GING
 from portraits.drawing import Person
 from tables.catalogue import DEPARTMENTS
 from tables.facilities import NURSES
+from tables.staff import DIRECTORS
 
 from .emblems import CROSS, emblem
 from .shapes import *
@@ -161,6 +162,36 @@ def employee(name, activity, x, z, turn=180):
         "Animator": {"use": ANIMATOR, "start": activity},
         "AnimationOffsetRandomizer": {"animators": ["."], "randomizingInterval": 1},
     }
+
+
+def named_once(people):
+    """Who each of (name, who) is, by name. Two people with one name would share a figure and a portrait, so a name that
+    two of them have is refused, naming both."""
+    known_as = {}
+    for name, who in people:
+        if name in known_as:
+            raise SystemExit(f"Two people are named {name}: {known_as[name]}, and {who}; rename one of them")
+        known_as[name] = who
+    return known_as
+
+
+def check():
+    """Refuses two people with one name: on the staff, or among those who are drawn."""
+    doctors = [
+        (name, f"the doctor {name} of {department.key}", "tables/catalogue.py")
+        for department in DEPARTMENTS
+        for name in department.doctors
+    ]
+    nurses = [(nurse, f"the nurse {nurse}", "tables/facilities.py") for nurse, *_ in NURSES]
+    directors = [(director, f"the director {director}", "tables/staff.py") for director, *_ in DIRECTORS]
+    staff = [("intern", "the intern", "tables/staff.py"), *doctors, *nurses, *directors]
+    named_once((name.title(), f"{who} ({source})") for name, who, source in staff)
+    role = {name.title(): who for name, who, _ in staff}
+    named_once(
+        [(name, f"{role.get(name, name)} (CAST in portraits/cast.py)") for name in CAST]
+        + [(name, "a townsperson (TOWNSFOLK in art/people.py)") for name in TOWNSFOLK]
+        + [(name, "one of the crew (CREW in art/people.py)") for name in CREW]
+    )
 
 
 def files():

@@ -5,6 +5,7 @@ from pathlib import Path
 
 from tables.output import write_folder
 
+from . import overlaps
 from .building import building_model, building_template
 from .paths import path_file
 from .plans import PLANS
@@ -12,6 +13,8 @@ from .sight import check
 
 
 def generate(content: Path) -> None:
+    for plan in PLANS:
+        overlaps.check(plan, content)
     check(PLANS, content)
     write_folder(content / "Data" / "Pathfinder", {plan.location.key: path_file(plan) for plan in PLANS})
     buildings = {plan.location.name: building_template(plan) for plan in PLANS}

@@ -5,8 +5,9 @@ import itertools
 import json
 import math
 
-# Shapes that lie flat on the floor hide nothing.
+# Shapes that lie flat on the floor hide nothing, but they take up ground.
 SOLIDS = ("box", "ball", "dome", "cylinder", "capsule", "ring", "prism")
+FLAT = ("floor",)
 IDENTITY = ((1, 0, 0, 0), (0, 1, 0, 0), (0, 0, 1, 0))
 MIRROR_IN_X = ((-1, 0, 0, 0), (0, 1, 0, 0), (0, 0, 1, 0))
 
@@ -55,6 +56,9 @@ def turned(shapes, degrees):
 def _extent(node, solid):
     """The lowest and highest corner of a primitive about its centre."""
     value = node[solid]
+    if solid == "floor":
+        width, depth = value
+        return (-width / 2, 0, -depth / 2), (width / 2, 0, depth / 2)
     if solid == "prism":
         xs, ys = zip(*value)
         depth = node.get("depth", 1)
@@ -87,9 +91,9 @@ class Shapes:
         return shapes
 
     @functools.cache
-    def of_model(self, path):
+    def of_model(self, path, kinds=SOLIDS):
         shapes = []
-        self._node(self._read(f"{path}.model"), IDENTITY, shapes)
+        self._node(self._read(f"{path}.model"), IDENTITY, shapes, kinds)
         return shapes
 
     def _object(self, template, outer, shapes):
@@ -105,10 +109,10 @@ class Shapes:
             if name.startswith("/") and isinstance(child, dict):
                 self._object(child, matrix, shapes)
 
-    def _node(self, node, outer, shapes):
+    def _node(self, node, outer, shapes, kinds=SOLIDS):
         place = _placement(node.get("on", node.get("at", 0)), node.get("turn", 0), node.get("scale", 1))
         step, around = _vector(node.get("step", 0)), node.get("around", 0)
-        solid = next((solid for solid in SOLIDS if solid in node), None)
+        solid = next((solid for solid in kinds if solid in node), None)
         for side in [outer, _times(outer, MIRROR_IN_X)][: 2 if node.get("mirror") else 1]:
             for index in range(node.get("repeat", 1)):
                 matrix = _times(_times(side, _placement([length * index for length in step], around * index)), place)
@@ -118,6 +122,7 @@ class Shapes:
                     corners = [(x, y + lift, z) for x, y, z in itertools.product(*zip(low, high))]
                     shapes.append([_apply(matrix, corner) for corner in corners])
                 if "use" in node:
-                    shapes += [[_apply(matrix, corner) for corner in shape] for shape in self.of_model(node["use"])]
+                    used = self.of_model(node["use"], kinds)
+                    shapes += [[_apply(matrix, corner) for corner in shape] for shape in used]
                 for child in node.get("shapes", []):
-                    self._node(child, matrix, shapes)
+                    self._node(child, matrix, shapes, kinds)

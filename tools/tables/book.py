@@ -26,6 +26,13 @@ def skills(**values):
     return [{"skillId": skill, "value": str(value)} for skill, value in values.items()]
 
 
+def granting(**values):
+    """An effect's members for the skills that it grants, which count alike in every figure: what the rooms are paid,
+    and what the game shows and prices in minutes of income."""
+    granted = skills(**values)
+    return dict(skills=granted, skillsForEarnCalculation=granted)
+
+
 def nice(amount):
     """An amount rounded to two significant digits."""
     return int(float(f"{amount:.2g}"))

@@ -58,6 +58,8 @@ class Department(Named):
     doctors: tuple
 
 
+# A department's place in this list, from 1, is its order, by which its gold prices grow: add a new one at the end.
+# What else it brings, from texts to icons, is listed in tools/parts.py, and tools/generate refuses it without them.
 DEPARTMENTS = [
     # key, slot, location, price, build seconds, fee, treatment seconds, cost, doctors
     Department("checkup", 1, VILLAGE, 50, 10, 30, 24, 6, ("finch", "okafor")),

@@ -1,6 +1,6 @@
 """The treatment departments: their tiers, price ladders, time boosts and constructions."""
 
-from .book import coins, gold, kind, nice, skills
+from .book import coins, gold, granting, kind, nice
 from .catalogue import DEPARTMENT_LINE, DEPARTMENTS, MINUTE, SECOND
 from .script import User
 
@@ -60,7 +60,7 @@ def time_boost(book, cabinet_type, room_type, picture, vfx):
     book.add(
         "effect",
         key,
-        skills=skills(**{key: BOOSTED_TREATMENT}),
+        **granting(**{key: BOOSTED_TREATMENT}),
         components=[vfx, book.hud_timer(picture, book.texts.fill(f"{key}_name", "boost_name", room=name))],
         behaviour=kind("effectBehaviourExpireForRoom", duration=BOOST_MINUTES * MINUTE, associatedRoomType=room_type),
     )

@@ -3,7 +3,8 @@
 from .book import coins, kind, skills
 from .catalogue import DEPARTMENTS, ILLNESSES, LOCATIONS, departments_at
 from .facilities import AMBULANCE_BAY
-from .script import User, assign, run
+from .quests import CATCH_UP
+from .script import User, assign, bonus, run
 
 COMING_SOON = "seaside"
 LANDMARKS = ["hospital", "reception", "parking", "pharmacy", "ambulance_bay"]
@@ -55,7 +56,12 @@ def write_location(book, location, order, following):
     locked += [kind("constructionLockedConstruction", constructionId=d.key) for d in DEPARTMENTS if d not in here]
     treatable = [illness.key for illness in ILLNESSES if all(d in here for d, _ in illness.route)]
     # The parking is made anew, because the cars on it are gone with all other units.
-    move = [User.resetPatients(), settle(location, User.getParkingLevel()), User.showDialog(dialogId=f"{key}_arrival")]
+    move = [
+        User.resetPatients(),
+        settle(location, User.getParkingLevel()),
+        bonus(CATCH_UP),
+        User.showDialog(dialogId=f"{key}_arrival"),
+    ]
     book.add(
         "location",
         key,

@@ -1,6 +1,6 @@
 """The shop, the offers behind the HUD's buttons, and the promoters."""
 
-from .book import coins, gold, kind, nice, skills
+from .book import coins, gold, granting, kind, nice
 from .catalogue import DEPARTMENTS, GOLD, HOUR, LOCATIONS, MAX_DEVICES, MINUTE, SECOND
 from .departments import FEE_STEP, SPEED_LEVELS, SPEED_STEP, TIERS
 from .script import Analytics, Global, User, assign, increase, pay, run, value, when
@@ -36,11 +36,15 @@ NO_ADS_GOLD = 600
 ETERNAL_DOUBLE_GOLD = 900
 DAILY_DAYS = 7
 DAILY_GOLD = 50
-DAILY_PRICE = 100
 
 # Name, minutes, and the percentage added to the income. The price is the same number of minutes of income.
 PROMOTERS = [("flyers", 2, 200), ("radio", 5, 250), ("television", 10, 300)]
 PROMOTER_ARRIVALS_PERCENT = 20
+
+
+def in_coins(gold_amount, sale=0):
+    """What that gold costs in the shop, where a sale gives that percentage more gold for the same coins."""
+    return coins(nice(gold_amount * COINS_A_GOLD * 100 / (100 + sale)))
 
 
 def for_money(price):
@@ -71,7 +75,7 @@ def write_packs(book):
             offerType=GOLD,
             order=number,
             iconId=book.resource(f"Icons/Offers/Gold{number}"),
-            price=for_money(coins(nice(amount * COINS_A_GOLD * 100 / (100 + sale)))),
+            price=for_money(in_coins(amount, sale)),
             bonusId=book.bonus(key, pay(gold(amount))),
             components=[kind("shopOfferComponentSale", saleBonusPercent=sale)] if sale else [],
             view=[kind("shopOfferViewHard", displayReward=str(amount), displaySize="Large" if sale else "Small")],
@@ -95,7 +99,7 @@ def write_doubling(book):
     effect = book.add(
         "effect",
         "double_income",
-        skills=skills(income=100),
+        **granting(income=100),
         behaviour=kind("effectBehaviourExpire", duration=DOUBLING_MINUTES * MINUTE),
     )
     step, wait = book.parameter("double_income_step"), book.timer("double_income_wait")
@@ -127,7 +131,7 @@ def write_lasting(book, key, icon, price, granted, view):
     """An offer of an effect that never ends."""
     picture = book.resource(f"Icons/Offers/{icon}")
     timer = book.hud_timer(picture, f"offer_{key}")
-    book.add("effect", key, skills=granted, skillsForEarnCalculation=granted, components=[timer])
+    book.add("effect", key, **granted, components=[timer])
     book.add(
         "shopOffer",
         key,
@@ -140,6 +144,10 @@ def write_lasting(book, key, icon, price, granted, view):
 
 
 def write_daily_gold(book):
+    """A course of gold paid day by day, which can be bought again when it ends. Like the packs it is sold for coins, at
+    the rate of the best pack: a price in gold below what it pays would make gold from nothing."""
+    course = DAILY_DAYS * DAILY_GOLD
+    best_sale = max(sale for _, sale in GOLD_PACKS)
     picture = book.resource("Icons/Offers/DailyGold")
     name = book.texts.fill("daily_gold_name", "daily_gold_days", days=DAILY_DAYS)
     reward = kind(
@@ -155,8 +163,8 @@ def write_daily_gold(book):
         "daily_gold",
         title=name,
         iconId=picture,
-        price=for_money(gold(DAILY_PRICE)),
-        components=[kind("shopOfferComponentOldPrice", amount=str(2 * DAILY_PRICE))],
+        price=for_money(in_coins(course, best_sale)),
+        components=[kind("shopOfferComponentOldPrice", amount=in_coins(course)["amount"])],
         reward=[reward],
         view=[kind("shopOfferViewMiner")],
     )
@@ -172,7 +180,7 @@ def write_promoter(book, name, minutes, percent):
     book.add(
         "effect",
         key,
-        skills=skills(income=percent, arrivals_percent=PROMOTER_ARRIVALS_PERCENT),
+        **granting(income=percent, arrivals_percent=PROMOTER_ARRIVALS_PERCENT),
         components=[book.hud_timer(picture, f"{key}_name")],
         behaviour=kind("effectBehaviourExpire", duration=duration),
     )
@@ -215,8 +223,8 @@ def write(book):
     write_packs(book)
     write_doubling(book)
     no_ads = kind("shopOfferViewFreeOffersForAds", noAdsSkillId="no_ads")
-    write_lasting(book, "no_ads", "NoAds", NO_ADS_GOLD, skills(no_ads=1), no_ads)
+    write_lasting(book, "no_ads", "NoAds", NO_ADS_GOLD, granting(no_ads=1), no_ads)
     doubled = kind("shopOfferViewX2Eternal")
-    write_lasting(book, "eternal_double", "DoubleIncome", ETERNAL_DOUBLE_GOLD, skills(income=100), doubled)
+    write_lasting(book, "eternal_double", "DoubleIncome", ETERNAL_DOUBLE_GOLD, granting(income=100), doubled)
     write_daily_gold(book)
     book.add("shopCategory", "promoters", title="Promoters", shopSlots=[write_promoter(book, *p) for p in PROMOTERS])

@@ -8,6 +8,7 @@ from .catalogue import (
     DENTAL,
     HEART,
     ILLNESSES,
+    LOCATIONS,
     MINUTE,
     OVERVIEW_ZOOM,
     ROOM_ZOOM,
@@ -16,7 +17,7 @@ from .catalogue import (
     TOWN,
     XRAY,
 )
-from .script import Analytics, Camera, Global, User, none_of, pay, run, when
+from .script import Analytics, Camera, Global, User, all_of, any_of, none_of, pay, run, when
 from .tasks import (
     Task,
     ambulance,
@@ -36,6 +37,8 @@ from .tasks import (
 )
 
 RESEARCHED = {illness.research: illness for illness in ILLNESSES}
+# Run on every move and at every start: see `write_catch_up`.
+CATCH_UP = "quests_catch_up"
 
 
 class Stage:
@@ -182,6 +185,23 @@ def write_chain(book):
             taught.add(task.text)
 
 
+def catch_up(book, location):
+    """At a location, the quests of the stages before the move there make way for that stage, whose quest is met."""
+    number = next(n for n, stage in enumerate(STAGES) for task in stage.tasks if task.key == move(location).key)
+    behind = [task.key for stage in STAGES[:number] for task in stage.tasks]
+    lagging = any_of(*(User.isQuestActive(questId=key) for key in behind))
+    return when(
+        all_of(User.isCurrentLocation(locationId=location.key), lagging),
+        run(*(User.cancelQuest(questId=key) for key in behind), start_stage(book, number)),
+    )
+
+
+def write_catch_up(book):
+    """The chain is one stage at a time, and a player may move on before finishing the stages of a place, as games
+    saved with earlier tables may have done. Such a player is given the quests of where the hospital stands."""
+    book.bonus(CATCH_UP, *(catch_up(book, location) for location in LOCATIONS[1:]))
+
+
 def write_tutorial(book):
     def finished(step, name):
         return Analytics.tutorialStepFinished(step=name, stepNumber=step)
@@ -214,5 +234,6 @@ def write_tutorial(book):
 def write(book):
     write_tutorial(book)
     write_chain(book)
+    write_catch_up(book)
     for key, (speakers, afterwards) in DIALOGS.items():
         write_dialog(book, key, speakers, afterwards)

@@ -4,6 +4,7 @@ from .book import coins, gold, start_repeating
 from .catalogue import COINS, GOLD, VILLAGE
 from .locations import settle
 from .offers import DOUBLING_STEPS
+from .quests import CATCH_UP
 from .script import Global, Ui, User, assign, bonus, pay
 from .staff import DEFAULT_DOCTOR, FIRST_DIRECTOR
 
@@ -63,6 +64,7 @@ def every_start(book):
         "every_start",
         assign("stretchers_taken", 0),
         assign("doors_just_opened", 1),
+        bonus(CATCH_UP),
         Ui.showBuildingTabWindowManagement(),
     )
 

@@ -15,8 +15,11 @@ std::string JsonVar::AsString() const {
 }
 
 std::int64_t JsonVar::AsInteger() const {
-    if (_token.is_number_unsigned()) return CheckedCast<std::int64_t>(_token.get<std::uint64_t>());
-    if (_token.is_number_integer()) return _token.get<std::int64_t>();
+    if (_token.is_number_integer()) {
+        const auto integer = Int64Of(_token);
+        if (!integer) ThrowOverflow();
+        return *integer;
+    }
     // In the default rounding mode, halves go to the even neighbour.
     if (_token.is_number_float()) return CheckedCast<std::int64_t>(std::nearbyint(_token.get<double>()));
     if (_token.is_boolean()) return _token.get<bool>() ? 1 : 0;

@@ -42,6 +42,24 @@ VarPtr Processor::ExecuteCommand(const RawCommand& command, std::string_view lab
     return Run(command, "context", label, config);
 }
 
+bool Processor::TryExecute(const BonusConfig* bonus, ExecutionConfig* config) {
+    return !bonus || Contain(bonus->Key, [&] { Execute(bonus, config); });
+}
+
+bool Processor::TryExecute(const CheatBonusConfig* bonus, ExecutionConfig* config) {
+    return !bonus || Contain(bonus->Key, [&] { Execute(bonus, config); });
+}
+
+bool Processor::TryExecute(const RestrictionConfig* restriction, ExecutionConfig* config) {
+    bool holds = false;
+    Contain(restriction ? restriction->Key : "", [&] { holds = Execute(restriction, config); });
+    return holds;
+}
+
+bool Processor::TryExecuteCommand(const RawCommand& command, std::string_view label, ExecutionConfig* config) {
+    return Contain(label, [&] { ExecuteCommand(command, label, config); });
+}
+
 void Processor::SetDefaultGameContext(GameEntity* game) {
     _game = game;
 }
@@ -63,6 +81,16 @@ VarPtr Processor::Run(const RawCommand& script, std::string_view labelKind, std:
     }
     if (!labelKind.empty()) config->SetLabel(labelKind, name);
     return _tokenProcessorExecutor.Execute(script, name, *config);
+}
+
+bool Processor::Contain(std::string_view name, const std::function<void()>& run) {
+    try {
+        run();
+        return true;
+    } catch (const std::exception&) {
+        _failures.Report(name, std::current_exception());
+        return false;
+    }
 }
 
 } // namespace wardwell

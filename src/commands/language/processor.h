@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include "commands/language/script_failure_log.h"
 #include "commands/language/token_processor.h"
 #include "model/scripting/processor.h"
 #include "model/scripting/random_provider.h"
@@ -27,6 +29,11 @@ public:
     bool Execute(const RestrictionConfig* restriction, ExecutionConfig* config = nullptr) override;
     VarPtr ExecuteCommand(const RawCommand& command, std::string_view label,
                           ExecutionConfig* config = nullptr) override;
+    bool TryExecute(const BonusConfig* bonus, ExecutionConfig* config = nullptr) override;
+    bool TryExecute(const CheatBonusConfig* bonus, ExecutionConfig* config = nullptr) override;
+    bool TryExecute(const RestrictionConfig* restriction, ExecutionConfig* config = nullptr) override;
+    bool TryExecuteCommand(const RawCommand& command, std::string_view label,
+                           ExecutionConfig* config = nullptr) override;
     void SetDefaultGameContext(GameEntity* game) override;
 
     std::int64_t Random(std::int64_t max) override;
@@ -35,11 +42,14 @@ public:
 private:
     /// Records `name` under `labelKind`, unless that is empty.
     VarPtr Run(const RawCommand& script, std::string_view labelKind, std::string_view name, ExecutionConfig* config);
+    /// Whether `run`, which runs the script `name`, came to its end; a failure goes to the log.
+    bool Contain(std::string_view name, const std::function<void()>& run);
 
     TokenProcessorWithCache _tokenProcessorExecutor;
     ExecutionConfig _defaults;
     IRandom& _random;
     GameEntity* _game = nullptr;
+    ScriptFailureLog _failures;
 };
 
 } // namespace wardwell

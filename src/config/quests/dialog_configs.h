@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "config/members.h"
 
 namespace wardwell {
+
+class IConfigManager;
 
 /// One line of a dialog.
 struct DialogReplicaConfig final : Config<"dialogReplica"> {
@@ -28,6 +32,11 @@ struct DialogConfig final : Config<"dialog"> {
 
     void Read(FieldReader& read) override;
 };
+
+/// The dialog to open for an id: none for the empty id, and none for one that the tables lack, which could never be
+/// shown nor closed and would hold back every other window; that one is logged. Whatever opens a dialog asks here, so
+/// that the dialog the player has open is always one of the tables.
+const DialogConfig* FindOpenableDialog(const IConfigManager& configManager, std::string_view dialogId);
 
 /// A speaker in dialogs.
 struct DialogCharacterConfig final : Config<"dialogCharacter"> {

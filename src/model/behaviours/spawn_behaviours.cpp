@@ -25,8 +25,8 @@ void SpawnUnitsBehaviour::Tick() {
     if (_spawnedUnitsNeed <= 0) return Complete();
 
     const auto owner = _owner.lock();
-    _processor.ExecuteWith(_goal.SpawnUnitBonusIdRef(), ContextNames::Unit,
-                           Required(owner, "The owner of a behaviour"));
+    _processor.TryExecuteWith(_goal.SpawnUnitBonusIdRef(), ContextNames::Unit,
+                              Required(owner, "The owner of a behaviour"));
     _spawnedUnitsNeed -= 1;
     TickAgainIn(_goal.SpawnInterval);
 }
@@ -62,7 +62,7 @@ void SpawnUnitsCountAndWaitBehaviour::Tick() {
 
 void SpawnUnitsCountAndWaitBehaviour::SpawnUnit() {
     NotificationObserverBornUnit born(_observers);
-    _processor.Execute(_goal.SpawnUnitBonusIdRef());
+    _processor.TryExecute(_goal.SpawnUnitBonusIdRef());
     --_spawnedUnitsNeed;
     if (auto unit = _units.Find(born.UnitId())) _spawnedUnits.push_back(std::move(unit));
 }

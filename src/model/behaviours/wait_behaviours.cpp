@@ -15,7 +15,7 @@ void ScheduledBehaviour::TickAgainIn(std::int64_t delay) {
 }
 
 void RestrictionBehaviour::Tick() {
-    if (_processor.Execute(_goal.RestrictionIdRef()))
+    if (_processor.TryExecute(_goal.RestrictionIdRef()))
         Complete();
     else
         TickAgainIn(BehaviourPollInterval);

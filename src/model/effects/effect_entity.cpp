@@ -26,14 +26,20 @@ void EffectEntity::FinalizeNextTick() {
     const auto expiresAt = _timers.ExpiresAt(timer->TimerId);
     if (!expiresAt)
         throw Error(Format("Effect [{0}] can't tick: timer [{1}] does not exist!", _config.Key, timer->TimerId));
-    _nextTickAt = *expiresAt;
+    _nextTickAt = IsSpent(*timer) ? NeverTick : *expiresAt;
 }
 
 void EffectEntity::Tick() {
     const auto* timer = _config.Behaviour.As<EffectBehaviourTimerConfig>();
     if (!timer || !_timers.IsTimerExpired(Required(timer->TimerIdRef(), "The timer of an effect"), true)) return;
-    _processor.Execute(timer->BonusIdRef());
+    if (IsSpent(*timer)) return;
+    const auto end = _timers.ExpiresAt(timer->TimerId);
+    if (!_processor.TryExecute(timer->BonusIdRef())) _spentTimerEnd = end;
     if (timer->SuspendWhenTimerDone) _expiredAt = _clock.NowTicks();
+}
+
+bool EffectEntity::IsSpent(const EffectBehaviourTimerConfig& timer) const {
+    return _spentTimerEnd && _timers.ExpiresAt(timer.TimerId) == _spentTimerEnd;
 }
 
 void EffectEntity::Encode(IEncoder& encoder) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "model/clock/tickable.h"
 #include "model/save/encodable.h"
@@ -14,6 +15,7 @@ class IEffectEntityDecoder;
 class IProcessor;
 class ISkillResolver;
 class TimerContainer;
+struct EffectBehaviourTimerConfig;
 struct EffectConfig;
 
 /// A modifier of the player that grants skills for as long as it lives.
@@ -56,9 +58,15 @@ public:
     void Encode(IEncoder& encoder) const override;
 
 private:
+    /// Whether the timer still reads the end whose bonus failed.
+    bool IsSpent(const EffectBehaviourTimerConfig& timer) const;
+
     const EffectConfig& _config;
     std::int64_t _expiredAt;
     std::int64_t _nextTickAt = NeverTick;
+    /// The end of the timer whose bonus failed. That bonus did not set the timer again, so the effect waits until
+    /// someone does, instead of running it at every step and holding the clock.
+    std::optional<std::int64_t> _spentTimerEnd;
     const IClock& _clock;
     IProcessor& _processor;
     const TimerContainer& _timers;

@@ -30,7 +30,7 @@ public:
     OfferLib(const OfferLib&) = delete;
     OfferLib& operator=(const OfferLib&) = delete;
 
-    /// The economy as it is without passing boosts.
+    /// The economy as the shop reckons it, in which each effect counts the skills that it grants for earnings.
     const CabinetChecker& CabinetCheckerForEarnCalculation() const { return _cabinetChecker; }
 
     /// Draws the minutes anew at every call.

@@ -79,7 +79,7 @@ struct OfferGrant {
             Hire(*staff);
     }
 
-    void RunBonus(const BonusConfig* bonus) const { Scripts.ExecuteWith(bonus, ContextNames::User, User); }
+    void RunBonus(const BonusConfig* bonus) const { Scripts.TryExecuteWith(bonus, ContextNames::User, User); }
 
     void StartMiner(const ShopOfferRewardMinerConfig& reward) const {
         const auto now = Clock.NowTicks();

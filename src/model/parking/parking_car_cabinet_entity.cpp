@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/error.h"
-#include "base/scope_exit.h"
 #include "config/units/unit_configs.h"
 #include "model/notifications/notification_observers.h"
 #include "model/notifications/notifications.h"
@@ -52,13 +51,9 @@ bool ParkingCarCabinetEntity::TryPopUnitTo(ParkingDevice& device) {
 void ParkingCarCabinetEntity::SpawnPassengerAtDeviceSlot(ParkingDevice& device) {
     auto context = _spawning.ContextFactory.Create(PassengerLotOf(device));
     NotificationObserverBornUnit born(_spawning.Observers);
-    // A script that fails is run again, unless its passenger is out already: a car has only one.
-    const ScopeExit link([&] {
-        device.SetLinkedUnitId(born.UnitId());
-        if (device.IsUnitLinked()) device.SetStartAt(NeverTick);
-    });
-    _spawning.Processor.ExecuteWith(device.UnitEntity()->UnitType().SpawnOnParkingBonusIdRef(),
-                                    WayPointContext::ContextName, context);
+    _spawning.Processor.TryExecuteWith(device.UnitEntity()->UnitType().SpawnOnParkingBonusIdRef(),
+                                       WayPointContext::ContextName, context);
+    device.SetLinkedUnitId(born.UnitId());
     device.SetStartAt(NeverTick);
 }
 

@@ -3,12 +3,13 @@
 #include "model/clock/tickable.h"
 #include "model/save/decoders/player_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/save_limits.h"
 
 namespace wardwell {
 
 void OfflineRewardEntity::CatchUpReward(const BigInteger& rewardAmount, std::int64_t ticks) {
     _rewardTicks = AddTicks(_rewardTicks, ticks);
-    _baseRewardAmount += rewardAmount;
+    _baseRewardAmount = SaveLimits::Saturated(_baseRewardAmount + rewardAmount);
     _rewardAds.reset();
     _rewardHard.reset();
 }

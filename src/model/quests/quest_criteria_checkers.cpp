@@ -12,6 +12,7 @@
 #include "model/rooms/reception_entity.h"
 #include "model/rooms/room_container.h"
 #include "model/save/encoder.h"
+#include "model/save/save_limits.h"
 #include "model/scripting/processor.h"
 #include "model/skills/skill_resolver_interfaces.h"
 #include "model/wallet/wallet.h"
@@ -69,7 +70,8 @@ QuestCriteriaCheckerTrigger::QuestCriteriaCheckerTrigger(const IQuestCriteriaTri
                                                                                       : TriggerLogicType::Default) {
     _subscription = triggers.OnTrigger.Subscribe([this](const TriggerConfig& trigger, const BigInteger& count) {
         if (trigger.Key == _config.TriggerId)
-            _triggerCount += _triggerLogicType == TriggerLogicType::Incremental ? 1 : count;
+            _triggerCount = SaveLimits::Saturated(
+                _triggerCount + (_triggerLogicType == TriggerLogicType::Incremental ? BigInteger(1) : count));
     });
 }
 
@@ -91,7 +93,7 @@ std::string QuestCriteriaCheckerTrigger::ToString() const {
 }
 
 bool QuestCriteriaCheckerRestriction::CheckCriteria() const {
-    return _processor.Execute(_config.RestrictionIdRef());
+    return _processor.TryExecute(_config.RestrictionIdRef());
 }
 
 } // namespace wardwell

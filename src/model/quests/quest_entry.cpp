@@ -40,9 +40,11 @@ void QuestEntry::PerformRewardBonus() {
 
     NotificationObserverMoneyChange paid(_services.Observers, _services.ConfigManager);
     const auto label = "questReward-" + _config.Key;
-    _services.Processor.ExecuteCommand(_config.CompleteBonus, label);
+    // Each is a script of its own: one that fails leaves the others to pay, and the quest is completed all the same,
+    // since the additional bonuses are what start the next quests.
+    _services.Processor.TryExecuteCommand(_config.CompleteBonus, label);
     for (const auto& bonus : _config.AdditionalBonuses)
-        if (bonus) _services.Processor.ExecuteCommand(bonus, label);
+        if (bonus) _services.Processor.TryExecuteCommand(bonus, label);
 
     if (paid.IsHard() && paid.Amount() > 0)
         ReportHardCurrency(_services.Analytics, "mission_reward", _config.Key, paid.Amount());

@@ -150,7 +150,7 @@ void CabinetEntity::HandleProcessedUnit(UnitEntity& unit, const CabinetDevice& d
     unit.LeaveRoom();
     unit.SetGlobalPoint(WayPointOf(device, DeviceExitSlotFormatString));
     if (!_type.PostProcessBonusId.empty())
-        _services.Processor.ExecuteWith(_type.PostProcessBonusIdRef(), ContextNames::Unit, unit);
+        _services.Processor.TryExecuteWith(_type.PostProcessBonusIdRef(), ContextNames::Unit, unit);
 }
 
 void CabinetEntity::IssueDeviceReward(const CabinetDevice& device) {

@@ -85,7 +85,7 @@ void RoomContainer::AddRoom(RoomPtr room) {
     RemoveRoomsInSlot(SlotIndexOf(config));
     Insert(room);
     _notifications.Post<NotificationEntryAdded>(*this, room->InstanceId());
-    for (const auto* born : config.Components.All<RoomBornBonusConfig>()) _processor.Execute(born->BonusIdRef());
+    for (const auto* born : config.Components.All<RoomBornBonusConfig>()) _processor.TryExecute(born->BonusIdRef());
 }
 
 void RoomContainer::RemoveRoomsInSlot(int slotIndex) {

@@ -8,6 +8,7 @@
 #include "config/i_config_manager.h"
 #include "config/units/illness_configs.h"
 #include "model/game/user_entity.h"
+#include "model/notifications/notifications.h"
 #include "model/rooms/cabinet_entity.h"
 #include "model/rooms/room_container.h"
 
@@ -38,6 +39,11 @@ const IllnessConfig& IllnessHelper::GetIllness(std::string_view illnessId) const
 bool IllnessHelper::HasLevel(const IllnessRequiredCabinetConfig& required) const {
     const auto cabinet = FindCabinet(required);
     return cabinet && cabinet->AbsoluteLevel() >= required.MinLevel;
+}
+
+bool IllnessHelper::MayChangeCurability(const INotificationContainer& news) {
+    return news.First<NotificationChanged>() || news.First<NotificationEntryAdded>() ||
+           news.First<NotificationEntryRemoved>();
 }
 
 std::vector<const IllnessRequiredCabinetConfig*> IllnessExtensions::GetUnlockedRequiredCabinets(

@@ -8,6 +8,7 @@ namespace wardwell {
 
 class CabinetEntity;
 class IConfigManager;
+class INotificationContainer;
 class RoomContainer;
 class UserEntity;
 struct IllnessConfig;
@@ -26,6 +27,9 @@ public:
     std::shared_ptr<CabinetEntity> FindCabinet(const IllnessRequiredCabinetConfig& required) const;
     /// Whether the cabinet is owned and has the needed level.
     bool HasLevel(const IllnessRequiredCabinetConfig& required) const;
+    /// Whether a batch of news from the rooms or from one of their cabinets may change what can be cured: a room came,
+    /// went or gave way to its next tier, or a cabinet was upgraded.
+    static bool MayChangeCurability(const INotificationContainer& news);
 
 private:
     const IllnessConfig& GetIllness(std::string_view illnessId) const;

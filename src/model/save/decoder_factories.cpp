@@ -3,9 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "base/format.h"
-#include "base/log.h"
-#include "base/text.h"
 #include "config/constants/constant_config.h"
 #include "config/i_config_manager.h"
 #include "config/quests/dialog_configs.h"
@@ -72,13 +69,10 @@ public:
     UserEntityDecoder_v2(int version, DecoderPtr data, const IConfigManager& configManager, UtcTime now)
         : DocumentReader(version, std::move(data)), _configManager(configManager), _now(now) {}
 
-    /// A dialog that the tables lack could never be shown nor closed, and would hold back every other window.
     std::optional<std::string> DialogId() const override {
-        auto id = Data().DecodeStringOrNull("DialogId");
-        if (!id || id->empty() || _configManager.DialogTable().Contains(*id)) return id;
-        Log::Warning(
-            Format("The saved game names the dialog {0}, which does not exist; no dialog is open", Quote(*id)));
-        return std::nullopt;
+        const auto id = Data().DecodeStringOrNull("DialogId");
+        const auto* dialog = id ? FindOpenableDialog(_configManager, *id) : nullptr;
+        return dialog ? std::optional(dialog->Key) : std::nullopt;
     }
     std::unique_ptr<IWalletDecoder> Wallet() const override { return Part<WalletDecoderFactory>("Wallet"); }
     std::unique_ptr<IBuildingEntityDecoder> BuildingEntity() const override {

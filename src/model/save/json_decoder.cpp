@@ -15,11 +15,9 @@ namespace {
 
 template <std::integral T>
 T ToInteger(const Json& value, std::string_view path) {
-    const bool fits = value.is_number_unsigned()
-                          ? std::in_range<T>(value.get<std::uint64_t>())
-                          : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
-    if (!fits) ThrowWrongValue(path, Format("a {0}-bit integer", sizeof(T) * 8));
-    return value.get<T>();
+    const auto integer = Int64Of(value);
+    if (!integer || !std::in_range<T>(*integer)) ThrowWrongValue(path, Format("a {0}-bit integer", sizeof(T) * 8));
+    return static_cast<T>(*integer);
 }
 
 BigInteger ToBigInteger(const Json& value, std::string_view path) {

@@ -11,4 +11,11 @@ std::int64_t SavedRange::Check(std::string_view name, std::int64_t value) const 
     return value;
 }
 
+BigInteger SaveLimits::Saturated(const BigInteger& value) {
+    static const auto largest = BigInteger::Pow(10, BigInteger::MaxDigits) - 1;
+    if (value > largest) return largest;
+    if (value < -largest) return -largest;
+    return value;
+}
+
 } // namespace wardwell

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "base/big_integer.h"
 #include "model/rooms/room_limits.h"
 
 namespace wardwell {
@@ -32,6 +33,11 @@ inline constexpr SavedRange DeviceCount{0, MaxDeviceCount};
 /// Each room may ask for many devices, so a short text could otherwise fill the memory.
 inline constexpr SavedRange RoomCount{0, 1'000};
 inline constexpr SavedRange WatchedAds{0, std::numeric_limits<int>::max() / 2};
+
+/// A big integer of a save has at most as many digits as the load reads. One that the game changes stops at that
+/// bound instead of passing it, as a counter stops at its last digit: however large an income, it never makes a save
+/// that the next start refuses.
+BigInteger Saturated(const BigInteger& value);
 
 } // namespace SaveLimits
 } // namespace wardwell

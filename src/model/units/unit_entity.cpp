@@ -81,7 +81,7 @@ void UnitEntity::BehaveSingle() {
 void UnitEntity::CompleteGoal() {
     const auto& completed = Required(_goal, "The goal of a unit");
     if (!completed.CompletionBonusId.empty())
-        _services.Processor.ExecuteWith(completed.CompletionBonusIdRef(), ContextNames::Unit, *this);
+        _services.Processor.TryExecuteWith(completed.CompletionBonusIdRef(), ContextNames::Unit, *this);
     if (_goal == &completed) SetGoal(completed.NextGoalIdRef());
 }
 

@@ -5,6 +5,7 @@
 #include "model/notifications/notifications.h"
 #include "model/save/decoders/player_decoders.h"
 #include "model/save/encoder.h"
+#include "model/save/save_limits.h"
 
 namespace wardwell {
 
@@ -52,23 +53,27 @@ BigInteger Wallet::AmountFrom(std::string_view moneyId, const Amounts& amounts) 
 
 void Wallet::Set(std::string_view moneyId, const BigInteger& quantity) {
     if (quantity < 0) throw Error(Format("Wallet: Invalid quantity {0}", quantity));
-    AddEarnStats(moneyId, quantity - Amount(moneyId));
-    _wallet[moneyId] = quantity;
+    const auto balance = SaveLimits::Saturated(quantity);
+    AddEarnStats(moneyId, balance - Amount(moneyId));
+    _wallet[moneyId] = balance;
     _notifications.Post<NotificationChanged>(*this);
-    _notifications.Post<NotificationSetMoney>(*this, moneyId, quantity);
+    _notifications.Post<NotificationSetMoney>(*this, moneyId, balance);
 }
 
 void Wallet::Change(std::string_view moneyId, const BigInteger& quantity) {
     if (quantity.IsZero()) return;
     const auto current = Amount(moneyId);
-    auto result = current + quantity;
+    const auto result = current + quantity;
     if (result < 0)
         throw Error(Format("ChangeMoneyException: not enough money! moneyId = {0}, current money = {1}, change = {2}",
                            moneyId, current, quantity));
-    AddEarnStats(moneyId, quantity);
-    _wallet[moneyId] = std::move(result);
+    const auto balance = SaveLimits::Saturated(result);
+    const auto change = balance - current;
+    if (change.IsZero()) return;
+    AddEarnStats(moneyId, change);
+    _wallet[moneyId] = balance;
     _notifications.Post<NotificationChanged>(*this);
-    _notifications.Post<NotificationChangedMoney>(*this, moneyId, quantity);
+    _notifications.Post<NotificationChangedMoney>(*this, moneyId, change);
 }
 
 void Wallet::Pay(const PricePair& price) {
@@ -80,7 +85,9 @@ void Wallet::Receive(const PricePair& reward) {
 }
 
 void Wallet::AddEarnStats(std::string_view moneyId, const BigInteger& difference) {
-    if (difference > 0) _earnStats[moneyId] += difference;
+    if (difference <= 0) return;
+    auto& earned = _earnStats[moneyId];
+    earned = SaveLimits::Saturated(earned + difference);
 }
 
 } // namespace wardwell

@@ -1,7 +1,5 @@
 #include "world/services/dialog_service.h"
 
-#include "base/log.h"
-#include "base/text.h"
 #include "commands/actions/command_handler.h"
 #include "config/i_config_manager.h"
 #include "config/quests/dialog_configs.h"
@@ -41,7 +39,7 @@ void DialogService::SetNextReplica() {
 
 void DialogService::Update() {
     const auto& dialogId = _user.DialogId();
-    const auto* dialog = dialogId.empty() ? nullptr : FindDialog(dialogId);
+    const auto* dialog = dialogId.empty() ? nullptr : &_configManager.DialogTable().At(dialogId);
     // One dialog may follow another without a frame between them, and must still begin at its first line.
     if (!dialog || dialogId != _playingId) Leave();
     if (!dialog) return;
@@ -50,14 +48,6 @@ void DialogService::Update() {
     _playingId = dialogId;
     _windows.ShowDialog();
     _windows.ShowHud(false);
-}
-
-const DialogConfig* DialogService::FindDialog(const std::string& dialogId) {
-    const auto* dialog = _configManager.DialogTable().Find(dialogId);
-    // One that the tables lack counts as none, and is told of once rather than every frame.
-    if (!dialog && std::exchange(_missingId, dialogId) != dialogId)
-        Log::Warning("The dialog " + Quote(dialogId) + " does not exist, and is not shown");
-    return dialog;
 }
 
 void DialogService::Leave() {

@@ -39,7 +39,6 @@ private:
     static constexpr int BeforeFirstReplica = -1;
 
     void Update();
-    const DialogConfig* FindDialog(const std::string& dialogId);
     void Leave();
 
     const UserEntity& _user;
@@ -52,7 +51,6 @@ private:
     std::unique_ptr<UpdateFrameService> _hook;
     bool _isStarted = false;
     std::string _playingId;
-    std::string _missingId;
     int _replicaIndex = BeforeFirstReplica;
     PauseReason _pauseReason{"Dialog pause"};
 };

@@ -4,7 +4,6 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "base/numeric.h"
 #include "config/constants/service_configs.h"
 #include "config/i_config_manager.h"
 #include "model/services/analytics_service.h"
@@ -61,9 +60,9 @@ namespace {
 
 /// The time as the pair holds it: a whole number of 64 bits, or nothing that a cooldown could mean.
 std::int64_t ReadTicks(const Json& value) {
-    if (!value.is_number_integer()) throw FormatError("Item1 should be a whole number, but is " + value.dump());
-    return value.is_number_unsigned() ? CheckedCast<std::int64_t>(value.get<std::uint64_t>())
-                                      : value.get<std::int64_t>();
+    const auto ticks = Int64Of(value);
+    if (!ticks) throw FormatError("Item1 should be a whole number of 64 bits, but is " + value.dump());
+    return *ticks;
 }
 
 } // namespace

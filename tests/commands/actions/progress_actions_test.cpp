@@ -3,6 +3,7 @@
 #include "commands/scripted_hospital.h"
 #include "model/player/bonus_coupon_container.h"
 #include "model/staff/staff_container.h"
+#include "support/base/log_recorder.h"
 
 namespace wardwell {
 namespace {
@@ -99,6 +100,34 @@ TEST_F(ProgressActions, StaffIsPlacedByKind) {
     EXPECT_TRUE(staff.Find("director")->IsAssigned());
     Player().SetStaffToRoom("intern", xray);
     EXPECT_EQ(staff.GetStaffByRoom("xray_room"), staff.Find("intern"));
+}
+
+TEST_F(ProgressActions, ATapWhoseScriptFailsStillDoesWhatItDoes) {
+    StartWith(R"({"bonus": {"hireAgain": {"command": {"addStaff": {"context": "user", "staffId": "director"}}}},
+                  "dialog": {"hello": {"completeBonus": {"executeBonus": {"context": "global", "bonusId": "hireAgain"}}}},
+                  "bonusCoupon": {"gift": {"bonusId": "hireAgain"}},
+                  "cheatBonus": {"rich": {"command": {"executeBonus": {"context": "global", "bonusId": "hireAgain"}}}}})");
+    const struct {
+        std::string Script;
+        std::function<void()> Tap;
+        std::function<bool()> Done;
+    } cases[] = {
+        {"dialogReward-hello",
+         [&] {
+             Eval("showDialog", {{"dialogId", "hello"}});
+             Player().FinishCurrentDialog();
+         },
+         [&] { return User().DialogId().empty(); }},
+        {"bonusCoupon-gift", [&] { Player().UseBonusCoupon(Tables().BonusCouponTable().At("gift")); },
+         [&] { return User().BonusCouponContainer().BonusCouponConfigs().size() == 1; }},
+        {"rich", [&] { Game().ProcessCommand(Get<CheatBonusCommand>(), {"rich"}); }, [] { return true; }},
+    };
+    for (const auto& [script, tap, done] : cases) {
+        const LogRecorder log;
+        EXPECT_NO_THROW(tap()) << script;
+        EXPECT_TRUE(done()) << script;
+        EXPECT_THAT(log.Errors, ElementsAre(::testing::HasSubstr("[" + script + "] failed"))) << script;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "commands/language/command_table.h"
 #include "commands/language/processor.h"
 #include "commands/scripted_hospital.h"
+#include "support/base/log_recorder.h"
 #include "support/base/paths.h"
 
 namespace wardwell {
@@ -126,10 +127,15 @@ TEST_F(Interpreter, StopsScriptsThatLeadBackToThemselves) {
     tables["quest"]["again"]["completeBonus"] = Call("completeQuest", {{"questId", "again"}});
     StartWith(WriteJson(tables));
 
-    EXPECT_ERROR(RunBonus("rebuild"), Error, "[rebuild] is nested deeper than 256");
     EXPECT_ERROR(Eval("executeRestriction", {{"restrictionId", "mirror"}}), Error, "[mirror] is nested");
+    // A room's and a quest's bonus are scripts of their own, which the game runs while it is played.
+    const LogRecorder log;
+    RunBonus("rebuild");
     Eval("addQuest", {{"questId", "again"}});
-    EXPECT_ERROR(Eval("completeQuest", {{"questId", "again"}}), Error, "[questReward-again] is nested");
+    Eval("completeQuest", {{"questId", "again"}});
+    EXPECT_FALSE(Eval("isQuestActive", {{"questId", "again"}})->AsBoolean());
+    EXPECT_THAT(log.Errors, ::testing::ElementsAre(::testing::HasSubstr("[rebuild] is nested deeper than 256"),
+                                                   ::testing::HasSubstr("[questReward-again] is nested")));
     // The failures above have not used up any of the depth.
     EXPECT_ERROR(RunBonus("loop"), Error, "[loop] is nested");
     EXPECT_EQ(Parameter("counter"), 256);

@@ -5,13 +5,22 @@
 #include "base/format.h"
 #include "commands/actions/command_handler.h"
 #include "config/configs.h"
+#include "model/clock/tickable.h"
+#include "model/effects/effect_container.h"
 #include "model/offers/offer_lib.h"
+#include "model/player/location_entity.h"
+#include "model/player/miner_entity.h"
+#include "model/player/parameter_container.h"
 #include "model/quests/criteria_checker.h"
 #include "model/quests/quest_container.h"
+#include "model/rooms/cabinet_entity.h"
+#include "model/rooms/room_container.h"
 #include "model/units/unit_container.h"
 #include "model/units/unit_entity.h"
 #include "model/wallet/wallet.h"
 #include "support/base/log_recorder.h"
+#include "support/base/test_configs.h"
+#include "support/headless/quest_chain.h"
 #include "support/headless/quest_follower.h"
 #include "support/headless/shipped_hospital.h"
 
@@ -43,6 +52,15 @@ protected:
             const bool waitsForAnswer = unit->UnitType().Components.First<UnitTypeOpenOfferConfig>();
             EXPECT_TRUE(id > newest || waitsForAnswer) << unit->UnitType().Key << " " << id;
         }
+    }
+
+    /// Expects quests that belong where the hospital stands: some, and none that the chain gave before its move there.
+    void ExpectQuestsOfTheLocation() {
+        const auto& location = Game.User().Location().Config()->Key;
+        const auto& active = Game.User().QuestContainer().ActiveQuests();
+        EXPECT_FALSE(active.empty()) << location;
+        for (const auto& quest : QuestsBeforeTheMoveTo(Game.Configs.Manager, location))
+            EXPECT_FALSE(active.Contains(quest)) << quest << " in the " << location;
     }
 
     LogRecorder Log;
@@ -84,6 +102,23 @@ TEST_F(ShippedGame, ARichPlayerFinishesEveryQuestAcrossRestarts) {
     EXPECT_LE(eventTimes / 600, 20);
 }
 
+TEST_F(ShippedGame, APlayerWhoMovesOnEarlyGetsTheQuestsOfTheNewPlaceAndTheyLeadOn) {
+    ASSERT_TRUE(Player.PlayUntilCompleted("build_xray", 10 * Minute));
+    for (const auto* place : {"town", "city"}) {
+        Game.User().Wallet().Change("coins", Game.Configs.Manager.LocationTable().At(place).Price.Amount());
+        Game.Get<ICommandHandler>().MoveToLocation(place);
+        ExpectQuestsOfTheLocation();
+
+        Game.User().Wallet().Change("coins", BigInteger::ParseScientific("1e12"));
+        const auto completed = Player.Completed.size();
+        for (const auto until = Game.Now() + 20 * Minute; Player.Completed.size() < completed + 3;) {
+            ASSERT_LT(Game.Now(), until) << place;
+            Player.PlayOneSecond();
+        }
+        ExpectQuestsOfTheLocation();
+    }
+}
+
 TEST_F(ShippedGame, EveryOfferComesUpAndCanBeBought) {
     ASSERT_TRUE(Player.PlayUntilCompleted("build_xray", 10 * Minute));
     for (const auto* money : {"coins", "gold"}) Game.User().Wallet().Change(money, BigInteger::ParseScientific("1e15"));
@@ -110,6 +145,49 @@ TEST_F(ShippedGame, EveryOfferComesUpAndCanBeBought) {
     }
     for (const auto* offer : unsold) ADD_FAILURE() << offer->Key << " was never on sale";
     ExpectNobodyStuck();
+}
+
+TEST_F(ShippedGame, EveryBoostCountsTheSameInWhatIsShownAndWhatIsPaid) {
+    Game.Load(SourceFolderStorage("tests/game/saves")->ReadTextFile("city").value());
+    const auto& paid = Game.Get<CabinetChecker>();
+    const auto& shown = Game.Get<OfferLib>().CabinetCheckerForEarnCalculation();
+    auto& effects = Game.User().EffectContainer();
+    for (const auto& effect : Game.Configs.Manager.EffectTable().Values()) {
+        Game.Act([&] { effects.AddEffect(Game.Get<EffectEntity::IFactory>().Create(effect)); });
+        for (const auto& cabinet : Game.User().RoomContainer().RoomsOf<CabinetEntity>()) {
+            EXPECT_EQ(shown.CalculateWorkDuration(*cabinet), paid.CalculateWorkDuration(*cabinet))
+                << effect.Key << " in " << cabinet->Config().Key;
+            EXPECT_EQ(shown.CalculateEarningPerMinute(*cabinet), paid.CalculateEarningPerMinute(*cabinet))
+                << effect.Key << " in " << cabinet->Config().Key;
+        }
+        Game.Act([&] { effects.RemoveEffect(effect.Key); });
+    }
+}
+
+TEST_F(ShippedGame, NoPurchasePaysBackMoreGoldThanItCosts) {
+    const auto saved = SourceFolderStorage("tests/game/saves")->ReadTextFile("city").value();
+    const auto& tables = Game.Configs.Manager;
+    const auto& gold = tables.Constant().HardCurrencyId;
+    const PricePair coins(tables.Constant().SoftCurrencyIdRef(), 1);
+    for (const auto& offer : tables.ShopOfferTable().Values()) {
+        const auto* price = offer.Price.As<ShopOfferPriceMoneyConfig>();
+        if (!price || price->MoneyId != gold) continue;
+        Game.Load(saved);
+        // Such as the visitor whom a visit's offer waits for.
+        for (const auto* wanted : offer.Criteria.All<CriteriaParamConfig>())
+            if (wanted->Compare == "==")
+                Game.User().ParameterContainer().SetParameterValue(wanted->ParamIdRef(), wanted->Value);
+        ASSERT_TRUE(OnSale(offer)) << offer.Key;
+        Game.User().Wallet().Change(gold, price->Amount());
+        const auto before = Game.User().Wallet().AmountEarned(gold);
+        Game.Get<ICommandHandler>().BuyOfferWithTimeReward(offer.Key, coins);
+        // A course of daily payouts is followed to its end, taking each day's.
+        for (int day = 0; day < 100 && Game.User().MinerEntity().IsRunning(Game.Now()); ++day) {
+            Game.Get<ICommandHandler>().MinerTakeReward();
+            Game.ComeBackAfter(TicksPerDay);
+        }
+        EXPECT_LE(Game.User().Wallet().AmountEarned(gold) - before, price->Amount()) << offer.Key;
+    }
 }
 
 } // namespace

@@ -27,9 +27,12 @@ protected:
     HeadlessGame Game{R"({
         "money": {"soft": {}, "hard": {}},
         "staff": {"doctor": {}},
-        "bonus": {"startAtFive": {"command": {"setMoney": {"context": "user", "moneyId": "soft", "amount": "5"}}}},
+        "bonus": {
+            "startAtFive": {"command": {"setMoney": {"context": "user", "moneyId": "soft", "amount": "5"}}},
+            "overdraw": {"command": {"addMoney": {"context": "user", "moneyId": "soft", "amount": "-1"}}}},
         "shopOffer": {
             "hour": {"reward": [{"shopOfferRewardTime": {}}]},
+            "overdrawnHour": {"bonusId": "overdraw", "reward": [{"shopOfferRewardTime": {}}]},
             "bundle": {"bonusId": "startAtFive", "reward": [
                 {"shopOfferRewardStaff": {"staffId": "doctor"}},
                 {"shopOfferRewardOffer": {"offerId": "hour"}},
@@ -49,6 +52,13 @@ TEST_F(RewardLibTest, GrantsTheBonusFirstAndGoesOnPastAMemberAlreadyHired) {
         EXPECT_EQ(Game.User().StaffContainer().Staff().size(), 1U);
     }
     EXPECT_THAT(log.Errors, ::testing::Contains(::testing::StartsWith("[RewardLib] Failed to add staff doctor: ")));
+}
+
+TEST_F(RewardLibTest, ABonusThatFailsLeavesTheRestOfTheOfferToBeGranted) {
+    const LogRecorder log;
+    Grant("overdrawnHour");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_THAT(log.Errors, ::testing::ElementsAre(::testing::HasSubstr("[overdraw] failed")));
 }
 
 TEST_F(RewardLibTest, AnUnknownMemberEndsTheGrantAndKeepsWhatCameBefore) {

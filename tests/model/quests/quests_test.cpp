@@ -10,6 +10,7 @@
 #include "model/quests/quest_container.h"
 #include "model/quests/quest_entry.h"
 #include "model/wallet/wallet.h"
+#include "support/base/log_recorder.h"
 #include "support/base/throws.h"
 #include "support/headless/fixture_hospital.h"
 #include "support/headless/notification_recorder.h"
@@ -148,11 +149,23 @@ TEST(QuestContainer, CompletingPaysAndReportsGoldOnlyWhenItCameLast) {
     }
 }
 
-TEST(QuestContainer, AQuestWhoseRewardFailsStaysActive) {
-    QuestGame game(R"("completeBonus": {"noSuchCommand": {"context": "user"}})");
-    EXPECT_THROW(game.Quests().CompleteQuest("q"), Error);
-    EXPECT_TRUE(game.Quests().IsQuestActive("q"));
-    EXPECT_THAT(game.Analytics.Sent("mission_action"), IsEmpty());
+TEST(QuestContainer, AQuestWhoseRewardFailsIsCompletedAndItsChainGoesOn) {
+    const std::string hireTheDirector = R"({"addStaff": {"context": "user", "staffId": "director"}})";
+    for (const auto& [completeBonus, additionalBonus] : std::vector<std::pair<std::string, std::string>>{
+             {hireTheDirector, PayGold},
+             {PayGold, R"({"all": {"context": "global", "items": [)" + hireTheDirector + "," + PayCoins + "]}}"},
+         }) {
+        QuestGame game(R"("completeBonus": )" + completeBonus + R"(, "additionalBonuses": [)" + additionalBonus +
+                       R"(, {"addQuest": {"context": "user", "questId": "treatTwo"}}])");
+        const LogRecorder log;
+        game.Act([&] { game.Quests().CompleteQuest("q"); });
+
+        EXPECT_FALSE(game.Quests().IsQuestActive("q")) << completeBonus;
+        EXPECT_TRUE(game.Quests().IsQuestActive("treatTwo")) << completeBonus;
+        EXPECT_EQ(game.Money("hard"), 55) << completeBonus;
+        EXPECT_EQ(game.Analytics.Sent("mission_action").size(), 1u) << completeBonus;
+        EXPECT_THAT(log.Errors, ElementsAre(testing::HasSubstr("[questReward-q] failed"))) << completeBonus;
+    }
 }
 
 /// Tests criteria on Android, with the parameter "counter" at 1, "cooldown" running and "nextCar" run out.

@@ -1,9 +1,15 @@
 #include "base/json.h"
+#include "config/configs.h"
 #include "config/i_config_manager.h"
 #include "config/places/location_configs.h"
 #include "model/game/user_entity.h"
 #include "model/player/analytics_data_storage.h"
 #include "model/player/location_entity.h"
+#include "model/player/offline_reward_entity.h"
+#include "model/player/trigger_service.h"
+#include "model/quests/quest_container.h"
+#include "model/quests/quest_entry.h"
+#include "model/wallet/wallet.h"
 #include "support/base/log_recorder.h"
 #include "support/base/throws.h"
 #include "support/headless/headless_game.h"
@@ -257,6 +263,41 @@ TEST_F(SaveDocumentTest, WhatTheGameWritesItCanReadAgain) {
                 EXPECT_NO_THROW(Game.Load(saved));
             } catch (const ArgumentOutOfRangeError&) {
             }
+        }
+    }
+}
+
+TEST_F(SaveDocumentTest, ABigIntegerStopsAtTheLargestThatASaveHolds) {
+    const auto largest = BigInteger::Pow(10, BigInteger::MaxDigits) - 1;
+    const auto beyond = largest + 1;
+    const auto wallet = [&]() -> Wallet& { return Game.User().Wallet(); };
+    const auto cure = [&] { return Game.User().QuestContainer().GetActiveQuest("cure")->GetCurrentProgress(); };
+    const struct {
+        std::string Pointer;
+        std::function<void()> Grow;
+        std::function<BigInteger()> Value;
+    } cases[] = {
+        {"/User/Wallet/Wallet/soft", [&] { wallet().Change("soft", 1); }, [&] { return wallet().Amount("soft"); }},
+        {"/User/Wallet/Wallet/soft", [&] { wallet().Change("soft", beyond); }, [&] { return wallet().Amount("soft"); }},
+        {"/User/Wallet/Wallet/hard", [&] { wallet().Set("hard", beyond); }, [&] { return wallet().Amount("hard"); }},
+        {"/User/Wallet/EarnStats/hard", [&] { wallet().Change("hard", 1); },
+         [&] { return wallet().AmountEarned("hard"); }},
+        {"/User/Wallet/EarnStats/hard", [&] { wallet().Set("hard", beyond); },
+         [&] { return wallet().AmountEarned("hard"); }},
+        {"/User/QuestContainer/QuestContainer/0/Criteria/TriggerCount",
+         [&] { Game.Get<TriggerService>().Trigger(&Game.Get<IConfigManager>().TriggerTable().At("cured"), 1); }, cure},
+        {"/User/OfflineReward/BaseRewardAmount", [&] { Game.User().OfflineReward().CatchUpReward(beyond, 0); },
+         [&] { return Game.User().OfflineReward().BaseRewardAmount(); }},
+    };
+    for (const auto& [pointer, grow, value] : cases) {
+        for (const auto& start : {largest - 1, largest}) {
+            SCOPED_TRACE(pointer + " from " + (start == largest ? "the largest" : "one below"));
+            Game.Load(Edited(pointer, WriteJson(start.ToString())));
+            Game.Act(grow);
+            Game.Act(grow);
+            EXPECT_EQ(value(), largest);
+            ASSERT_NO_THROW(Game.Reload());
+            EXPECT_EQ(value(), largest);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "model/parking/parking_car_cabinet_entity.h"
 #include "model/parking/parking_entity.h"
 #include "model/parking/parking_passenger_cabinet_entity.h"
+#include "support/base/log_recorder.h"
 #include "support/base/throws.h"
 #include "support/headless/fixture_hospital.h"
 #include "support/headless/notification_recorder.h"
@@ -112,9 +113,10 @@ TEST(Parking, ABonusThatFailsAfterBearingThePassengerBearsNoSecondOne) {
     game.Start();
     game.RunBonus("car");
 
-    EXPECT_ERROR(game.Advance(10'000), Error, "No function [typo] found");
-    game.Advance(10'000);
+    const LogRecorder log;
+    game.Advance(20'000);
     EXPECT_EQ(game.Units().Entities().size(), 2u);
+    EXPECT_THAT(log.Errors, testing::ElementsAre(testing::HasSubstr("No function [typo] found")));
 }
 
 TEST(Parking, ResettingThePatientsFreesEveryLotAndTheLine) {

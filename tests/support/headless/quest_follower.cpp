@@ -161,8 +161,10 @@ void QuestFollower::AddNextBuilding(std::vector<Purchase>& sale) const {
     }
     const auto* place =
         rules.GetCurrentSet().BlockedConstructions.First<ConstructionLockedLocationConfig>()->LocationIdRef();
-    sale.push_back(
-        {"move_" + place->Key, place->Price.Amount(), [this, place] { Actions().MoveToLocation(place->Key); }});
+    // Moving on is a step that the quests ask for, never one on the side: a move leaves the quests before it behind.
+    const auto move = "move_" + place->Key;
+    if (!_game.User().QuestContainer().IsQuestActive(move)) return;
+    sale.push_back({move, place->Price.Amount(), [this, place] { Actions().MoveToLocation(place->Key); }});
 }
 
 } // namespace wardwell

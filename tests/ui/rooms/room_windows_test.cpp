@@ -2,8 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "app/services/formatting/money_shortener.h"
 #include "app/util/notification_listener.h"
 #include "config/configs.h"
+#include "engine/canvas/picture.h"
 #include "model/parking/parking_car_cabinet_entity.h"
 #include "model/parking/parking_entity.h"
 #include "model/player/miner_entity.h"
@@ -236,10 +238,17 @@ TEST_F(RoomWindows, TheParkingGrowsToItsLastLevel) {
 }
 
 TEST_F(RoomWindows, TheDailyRewardIsBoughtTakenAndOfferedAgainOnceItsRunIsOver) {
-    Set("gold", "100");
+    Set("coins", "1000000000000000");
+    Set("gold", "0");
     const int listeners = Listeners();
     Tap("UIHud/DailyGold");
     EXPECT_EQ(Text("Award/Reward"), "350");
+    // The struck-out price is in the currency of the price, and as short.
+    const auto icon = [&](const char* path) { return Game.Screen().Get(path).Require<Picture>().GetSprite(); };
+    EXPECT_EQ(icon("OldPrice/Currency"), icon("Sale/Buy/Soft/Price/Currency"));
+    const auto& offer = *Game.Get<IConfigManager>().HudConstant().MinerOfferIdRef();
+    const auto& struck = *offer.TryGetComponent<ShopOfferComponentOldPriceConfig>();
+    EXPECT_EQ(Text("OldPrice/Amount"), Game.Get<MoneyShortener>().Shorten(struck.Amount()));
     Tap("Sale/Buy");
     EXPECT_EQ(Text("Award/Reward"), "50");
     EXPECT_TRUE(Shows("UIWindowPharmacy/Warning"));

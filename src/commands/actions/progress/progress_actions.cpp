@@ -50,12 +50,10 @@ void MarkCriteriaQuestCompleteCommand::Execute(const MarkCriteriaQuestCompleteCo
 void FinishCurrentDialogCommand::Execute() {
     if (_user.DialogId().empty())
         throw Error("FinishCurrentDialogCommand: UserEntity.DialogId is null or empty! Nothing to finish");
-    // A dialog that the tables lack has no reward, and is closed all the same, or it would never close.
-    const auto* dialog = _configManager.DialogTable().Find(_user.DialogId());
-    _analytics.SendEvent("dialogue", {{"name", _user.DialogId()}, {"action", "finish"}});
+    const auto& dialog = _configManager.DialogTable().At(_user.DialogId());
+    _analytics.SendEvent("dialogue", {{"name", dialog.Key}, {"action", "finish"}});
     _user.SetDialogId({});
-    if (dialog && dialog->CompleteBonus)
-        _processor.ExecuteCommand(dialog->CompleteBonus, "dialogReward-" + dialog->Key);
+    if (dialog.CompleteBonus) _processor.TryExecuteCommand(dialog.CompleteBonus, "dialogReward-" + dialog.Key);
 }
 
 void FireTriggerCommand::Execute(const FireTriggerCommandDto& argument) {
@@ -77,7 +75,7 @@ void MoveToLocationCommand::Execute(const MoveToLocationCommandDto& argument) {
     if (!location.LocationChangeBonusIdRef()) throw notMoved();
 
     _user.Wallet().Change(location.Price.MoneyId, -location.Price.Amount());
-    _processor.Execute(location.LocationChangeBonusIdRef());
+    _processor.TryExecute(location.LocationChangeBonusIdRef());
     if (const auto* current = _user.Location().Config(); !current || current->Key != location.Key) throw notMoved();
     _analytics.SendEvent("reset_upgrade", {{"name", location.Key}, {"level", location.LocationLevel}});
 }
@@ -85,12 +83,12 @@ void MoveToLocationCommand::Execute(const MoveToLocationCommandDto& argument) {
 void UseBonusCouponCommand::Execute(const UseBonusCouponCommandDto& argument) {
     const auto& coupon = Required(argument.BonusCouponConfig, "The coupon to use");
     const auto& bonus = Required(coupon.BonusIdRef(), "The bonus of coupon " + coupon.Key);
-    _processor.ExecuteCommand(bonus.Command, "bonusCoupon-" + coupon.Key);
+    _processor.TryExecuteCommand(bonus.Command, "bonusCoupon-" + coupon.Key);
     _coupons.AddBonusCoupon(coupon);
 }
 
 void CheatBonusCommand::Execute(const CheatBonusCommandDto& argument) {
-    _processor.ExecuteWith(_configManager.CheatBonusTable().Find(argument.CheatBonusId), ContextNames::User, _user);
+    _processor.TryExecuteWith(_configManager.CheatBonusTable().Find(argument.CheatBonusId), ContextNames::User, _user);
 }
 
 } // namespace wardwell

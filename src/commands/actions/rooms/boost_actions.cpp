@@ -28,7 +28,7 @@ CabinetsToBoost FindCabinetsToBoost(const RoomContainer& rooms, std::string_view
 void BoostEach(const CabinetsToBoost& cabinets, IProcessor& processor) {
     // Each is asked at its turn, so that a bonus which boosts the whole type runs once.
     for (const auto& cabinet : cabinets)
-        if (!cabinet->IsBoosted()) processor.Execute(cabinet->Type().TimeBoostBonusIdRef());
+        if (!cabinet->IsBoosted()) processor.TryExecute(cabinet->Type().TimeBoostBonusIdRef());
 }
 
 } // namespace

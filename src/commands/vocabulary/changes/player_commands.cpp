@@ -92,8 +92,9 @@ VarPtr TriggerCommand::Run(UserEntity&, const Arguments& arguments) const {
 }
 
 VarPtr ShowDialogCommand::Run(UserEntity& user, const Arguments& arguments) const {
-    user.SetDialogId(arguments.String("dialogId"));
-    _analytics.SendEvent("dialogue", {{"name", user.DialogId()}, {"action", "start"}});
+    const auto* dialog = FindOpenableDialog(_configManager, arguments.String("dialogId"));
+    user.SetDialogId(dialog ? dialog->Key : "");
+    if (dialog) _service.SendEvent("dialogue", {{"name", dialog->Key}, {"action", "start"}});
     return NullVar::Instance();
 }
 

@@ -74,14 +74,9 @@ class TriggerCommand final : public ServiceCommand<TriggerService> {
 };
 
 /// Opens a dialog, in place of any open one.
-class ShowDialogCommand final : public UserCommand {
-public:
-    explicit ShowDialogCommand(IAnalyticsService& analytics) : _analytics(analytics) {}
-
-private:
+class ShowDialogCommand final : public ServiceCommand<IAnalyticsService> {
+    using ServiceCommand::ServiceCommand;
     VarPtr Run(UserEntity& user, const Arguments& arguments) const override;
-
-    IAnalyticsService& _analytics;
 };
 
 /// Asks the interface to propose the pack that covers a shortfall.

@@ -47,7 +47,11 @@ void UIWindowPharmacy::RefreshContent() {
 
     _productName->SetText(TextOrEmpty(_reward->DaysTitleRef()));
     _productDescription->SetText(TextOrEmpty(_reward->DescriptionRef()));
-    _oldPrice->SetText(oldPrice->Amount().ToString());
+    // In the currency of the price, which the template cannot know.
+    if (const auto* price = offer->Price.As<ShopOfferPriceMoneyConfig>(); price && price->MoneyIdRef())
+        _oldPrice->SetContent(*price->MoneyIdRef(), oldPrice->Amount());
+    else
+        _oldPrice->SetContent(oldPrice->Amount().ToString());
     _buyButton->SetContent(*offer, [this] { RefreshMode(); });
     RefreshMode();
 }

@@ -47,8 +47,8 @@ private:
 
     Handle<UISimpleButton> _closeButton, _takeButton;
     Handle<UIButtonUniversalOffer> _buyButton;
-    Handle<Label> _productName, _productDescription, _oldPrice;
-    Handle<UIPriceObject> _timedReward;
+    Handle<Label> _productName, _productDescription;
+    Handle<UIPriceObject> _oldPrice, _timedReward;
     Handle<UITimer> _nextRewardTimer, _remainingTimer;
     Handle<SceneObject> _awardPanel, _nextClaimPanel, _takeButtons, _buyButtons, _warningMessage;
 

@@ -25,6 +25,14 @@ std::chrono::milliseconds OfflineTimeOf(const StaffConfig* director) {
     return std::chrono::milliseconds(skill ? skill->Value : 0);
 }
 
+/// The percentage by which a director raises a skill; 0 for none.
+std::int64_t BoostOf(const StaffConfig* director, std::string_view skillId) {
+    if (!director) return 0;
+    for (const auto* boost : director->Skills.All<StaffBoostSkillConfig>())
+        if (boost->SkillId == skillId) return boost->Value;
+    return 0;
+}
+
 } // namespace
 
 void UIWelcomeBonusDirector::Read(FieldReader& read) {
@@ -79,10 +87,11 @@ BigInteger UIWelcomeBonusDirector::OfflineMoneyWith(const StaffConfig& director)
     const auto& constant = _configManager.Constant();
     const auto minutes =
         std::chrono::floor<std::chrono::minutes>(std::min(_currentOfflineTimeSpan, OfflineTimeOf(&director)));
-    const auto amount = _cabinetChecker.CalculateTotalEarningsPerMinute(minutes.count()) / constant.OfflineBonusDivider;
-    for (const auto* boost : director.Skills.All<StaffBoostSkillConfig>())
-        if (boost->SkillId == constant.EarningMultiplierSkillId) return amount + amount * boost->Value / 100;
-    return amount;
+    auto amount = _cabinetChecker.CalculateTotalEarningsPerMinute(minutes.count()) / constant.OfflineBonusDivider;
+    // The income holds the bonus of the director at work, in whose place the new one would be.
+    const auto& income = constant.EarningMultiplierSkillId;
+    if (const auto current = 100 + BoostOf(CurrentDirector(), income); current > 0) amount = amount * 100 / current;
+    return amount + amount * BoostOf(&director, income) / 100;
 }
 
 void UIWelcomeBonusDirector::ShowAvailableDirector(const Candidate& candidate) {

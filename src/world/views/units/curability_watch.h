@@ -10,8 +10,8 @@ namespace wardwell {
 
 class RoomContainer;
 
-/// Tells the signs over patients when what the hospital can cure may have changed: a room came or went, a tier-up
-/// among them, or a cabinet was upgraded. One for all patients, so that each cabinet has a single listener for them.
+/// Tells the signs over patients when what the hospital can cure may have changed, as the model reads the news of the
+/// rooms and their cabinets. One for all patients, so that each cabinet has a single listener for them.
 class CurabilityWatch {
 public:
     Event<> OnChanged;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/templates/template_fields.h"
-#include "model/rules/cabinet_checker.h"
+#include "model/offers/offer_lib.h"
 #include "ui/windows/cabinet/department_lookup.h"
 #include "ui/windows/management/statistics/ui_window_statistic_base_element.h"
 #include "ui/windows/management/statistics/ui_window_statistic_room_element.h"
@@ -20,8 +20,9 @@ void UIStatisticsPage::Fill(const ManagementPageContext& context) {
         .SetContent(context.Building, context.Location);
 
     auto cabinets = ListedCabinets(_configManager, _rooms);
+    const auto& shown = _offerLib.CabinetCheckerForEarnCalculation();
     std::ranges::stable_sort(cabinets, std::greater(),
-                             [this](const auto& cabinet) { return _checker.CalculateEarningPerMinute(*cabinet); });
+                             [&shown](const auto& cabinet) { return shown.CalculateEarningPerMinute(*cabinet); });
     for (const auto& cabinet : cabinets) {
         using enum UIWindowStatisticRoomElement::BestWorstStatus;
         const auto status = cabinet == cabinets.front() ? Best : cabinet == cabinets.back() ? Worst : None;
