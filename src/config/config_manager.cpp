@@ -154,6 +154,16 @@ const ConfigTable<const IRoomConfig*>& ConfigManager::RoomTable() const {
     return *_caches->Rooms;
 }
 
+void ConfigManager::ReadEveryFile() const {
+#define WARDWELL_TABLE(Name) static_cast<void>(Name##Table());
+#define WARDWELL_SINGLE(Name) static_cast<void>(Name());
+    WARDWELL_CONFIG_TABLES(WARDWELL_TABLE)
+    WARDWELL_CONFIG_SINGLES(WARDWELL_SINGLE)
+#undef WARDWELL_TABLE
+#undef WARDWELL_SINGLE
+    static_cast<void>(RoomTable());
+}
+
 const std::vector<const QuestConfig*>& ConfigManager::QuestList() const {
     if (!_caches->ListedQuests) {
         const auto view = [](const QuestConfig* quest) { return quest->View.As<QuestViewCommonConfig>(); };

@@ -36,6 +36,7 @@ public:
 
     const ConfigTable<const IRoomConfig*>& RoomTable() const override;
     const std::vector<const QuestConfig*>& QuestList() const override;
+    void ReadEveryFile() const override;
 
     /// The JSON object of a config file, read afresh.
     Json ReadDocument(std::string_view name) const;

@@ -38,6 +38,9 @@ class IConfigManagerExtended : public IConfigManager {
 public:
     /// The quests that have a common view, in display order.
     virtual const std::vector<const QuestConfig*>& QuestList() const = 0;
+    /// Reads every file that has not been read yet, as its first use would; the failure of the first that cannot be
+    /// read is thrown.
+    virtual void ReadEveryFile() const = 0;
 };
 
 } // namespace wardwell

@@ -141,6 +141,7 @@ IAppAnalyticsSdk& Platform::AppAnalytics() { return _services->AppAnalytics; }
 IAttributionSdk& Platform::Attribution() { return _services->Attribution; }
 IEventAnalyticsSdk& Platform::EventAnalytics() { return _services->EventAnalytics; }
 ICrashReporter& Platform::CrashReporter() { return _services->CrashReporter; }
+ReportJournal& Platform::Journal() { return _services->Journal; }
 ISocialSdk& Platform::Social() { return _services->Social; }
 ISystemNotifications& Platform::Notifications() { return _services->Notifications; }
 // clang-format on

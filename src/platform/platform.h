@@ -27,6 +27,7 @@ class ISocialSdk;
 class ISystemNotifications;
 class ITimeSource;
 class IUrlOpener;
+class ReportJournal;
 class SimulatedTime;
 
 /// The whole outside world, built from the launch options. It must outlive everything that uses a part of it.
@@ -60,6 +61,8 @@ public:
     ICrashReporter& CrashReporter();
     ISocialSdk& Social();
     ISystemNotifications& Notifications();
+    /// The file in which the stand-ins of the reporting services write.
+    ReportJournal& Journal();
 
     /// Calls `visit` with a reference to each service, typed as its users ask for it.
     template <typename Visitor>

@@ -3,7 +3,6 @@
 #include "app/lifecycle/saved_game_store.h"
 #include "app/loading/profiler/load_profiler_service.h"
 #include "base/log.h"
-#include "config/config_files.h"
 #include "config/constants/constant_config.h"
 #include "config/i_config_manager.h"
 #include "model/game/game_entity.h"
@@ -19,14 +18,9 @@ namespace wardwell {
 namespace {
 
 /// The failure to read the first table of the game that cannot be read; none when all can.
-std::exception_ptr UnreadableTable(const IConfigManager& tables) {
+std::exception_ptr UnreadableTable(const IConfigManagerExtended& tables) {
     try {
-#define WARDWELL_READ_TABLE(Name) static_cast<void>(tables.Name##Table());
-#define WARDWELL_READ_SINGLE(Name) static_cast<void>(tables.Name());
-        WARDWELL_CONFIG_TABLES(WARDWELL_READ_TABLE)
-        WARDWELL_CONFIG_SINGLES(WARDWELL_READ_SINGLE)
-#undef WARDWELL_READ_TABLE
-#undef WARDWELL_READ_SINGLE
+        tables.ReadEveryFile();
     } catch (...) {
         return std::current_exception();
     }

@@ -13,7 +13,7 @@ class ClockWrapper;
 class GameEntity;
 class GameEntityDecoderFactory;
 class IAnalyticsService;
-class IConfigManager;
+class IConfigManagerExtended;
 class ICrashReporter;
 class IDecoder;
 class IGameEntityDecoder;
@@ -30,8 +30,8 @@ using UnloadableSaveError = ErrorKind<"UnloadableSaveError">;
 /// Builds the game from the save, or a new player when there is none, and runs its start bonuses.
 class GameEntityFactory {
 public:
-    GameEntityFactory(IProcessor& processor, const IConfigManager& configManager, UserEntity& user, AudioEntity& audio,
-                      GameEntityDecoderFactory& decoderFactory, IAnalyticsService& analytics,
+    GameEntityFactory(IProcessor& processor, const IConfigManagerExtended& configManager, UserEntity& user,
+                      AudioEntity& audio, GameEntityDecoderFactory& decoderFactory, IAnalyticsService& analytics,
                       INotificationCenter& notificationCenter, ClockWrapper& clock,
                       GameEntityFactoryHandlersContainer& handlersContainer, LoadProfilerService& loadProfiler,
                       SavedGameStore& store, ICrashReporter& crashReporter, const IUtcClock& utcClock)
@@ -60,7 +60,7 @@ private:
     void RunStartBonuses(bool needBornBonus);
 
     IProcessor& _processor;
-    const IConfigManager& _configManager;
+    const IConfigManagerExtended& _configManager;
     UserEntity& _user;
     AudioEntity& _audio;
     GameEntityDecoderFactory& _decoderFactory;

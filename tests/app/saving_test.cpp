@@ -96,7 +96,8 @@ TEST_F(Saving, AGameOfTheOldLayoutIsKeptBeforeTheNewGameReplacesIt) {
     EXPECT_EQ(Game.StoredGame().at("SaveVersion"), 3);
 }
 
-TEST_F(Saving, ASaveThatCannotBeSetUpStopsTheStartAndStaysUntouched) {
+/// No tables can load such a save, and stopping every start would leave the player no way out.
+TEST_F(Saving, ASaveThatCannotBeSetUpIsKeptAsItWasAndANewGameBegins) {
     PlayAndClose();
     const auto saved = Game.StoredGame();
     const auto& rooms = saved.at("User").at("RoomContainer").at("Rooms");
@@ -107,12 +108,17 @@ TEST_F(Saving, ASaveThatCannotBeSetUpStopsTheStartAndStaysUntouched) {
                                          {"/User/Location/LocationId", Json("seaside")}}) {
         auto document = saved;
         document[Json::json_pointer(pointer)] = value;
-        Store().Set("Game", WriteJson(document));
+        const auto text = WriteJson(document);
+        Store().Set("Game", text);
         Store().Flush();
-        EXPECT_ERROR(Game.Launch(), UnloadableSaveError, "settings.db");
-        Game.Outside().App().Close();
+        Game.Logged.Errors.clear();
+        Game.Launch();
+        EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("a new game has begun")));
+        EXPECT_LT(Now(), 1000);
         Game.Close();
-        EXPECT_EQ(Game.StoredGame(), document);
+        const auto keys = {"GameUnreadable", "GameUnreadable2", "GameUnreadable3", "GameUnreadable4"};
+        EXPECT_TRUE(std::ranges::any_of(keys, [&](const char* key) { return Store().Get(key) == text; }));
+        EXPECT_NE(Game.StoredGame(), document);
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(Servers, AfterADownloadedSetStopsTheStartABetterOneStillArrives) {
     HandshakeUrl = Server.Serve("/hello", NewContentAt(Server.Serve("/zip", {.Body = ArchiveWithOfflineMinutes(777)})));
 
     Game.Launch();
-    EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("could not start the game and was removed: 'abc'")));
+    EXPECT_THAT(Game.Logged.Errors, Contains(HasSubstr("could not start the game and was set aside: 'abc'")));
     ASSERT_TRUE(FramesUntil([&] { return IsIdle(); }));
     EXPECT_TRUE(ConfigSetFolders::IsComplete(Folders().Staged));
     Game.Relaunch();

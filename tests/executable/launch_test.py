@@ -37,15 +37,17 @@ class Launch(unittest.TestCase):
         newborn.play(1, "--seed", 1)
         self.assertGreater(earned(saves[0]), earned(newborn.game()))
 
-    def test_a_save_that_does_not_load_is_reported_and_kept(self):
+    def test_a_save_that_does_not_load_is_reported_and_kept_and_a_new_game_begins(self):
         game = Installation(self)
         game.play(1)
         broken = game.get("Game").replace('"village"', '"atlantis"')
         game.set("Game", broken)
         result = game.run("--headless", "--frames", 1)
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr, r"(?s)could not be loaded.*atlantis.*settings\.db")
-        self.assertEqual(game.get("Game"), broken)
+        self.assertEqual(result.returncode, 0)
+        self.assertRegex(result.stderr, r"(?s)could not be loaded.*atlantis.*kept as it was, under GameUnreadable")
+        self.assertEqual(game.get("GameUnreadable"), broken)
+        self.assertNotEqual(game.get("Game"), broken)
+        game.play(1)
 
 
 if __name__ == "__main__":

@@ -10,10 +10,12 @@
 namespace wardwell {
 
 std::optional<std::string> SavedGameStore::Read() const {
+    if (_isSetAside) return std::nullopt;
     return _settings.Get(GameKey);
 }
 
 void SavedGameStore::Write(std::string document) {
+    _isSetAside = false;
     auto saveAt = std::to_string(_time.UnixSeconds());
     _settings.Set(GameKey, std::move(document));
     _settings.Set(SaveAtKey, std::move(saveAt));
@@ -29,10 +31,16 @@ std::string SavedGameStore::KeepUnreadable(const std::string& document) {
     return key;
 }
 
+std::string SavedGameStore::SetAside() {
+    const auto document = Read();
+    _isSetAside = true;
+    return document ? KeepUnreadable(*document) : std::string();
+}
+
 std::int64_t SavedGameStore::OfflineTicks() const {
     constexpr std::int64_t TicksPerSecond = 1000;
     const auto stored = _settings.Get(SaveAtKey);
-    if (!stored) return 0;
+    if (!stored || _isSetAside) return 0;
     try {
         const auto saveAt = ParseInt64(*stored);
         const auto now = _time.UnixSeconds();

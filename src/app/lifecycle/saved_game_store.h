@@ -24,6 +24,9 @@ public:
     /// Copies a document that does not parse to a key of its own, out of the way of the next save, and answers that
     /// key.
     std::string KeepUnreadable(const std::string& document);
+    /// Keeps the saved game, which no tables at hand can load, as an unreadable one, and answers its key. Until the
+    /// next save there is no saved game.
+    std::string SetAside();
     /// The time since the last save in whole seconds, as ticks; 0 when that time is unknown or in the future.
     std::int64_t OfflineTicks() const;
     /// Where the save lies, in words for the player.
@@ -32,6 +35,7 @@ public:
 private:
     ISettingsStore& _settings;
     const ITimeSource& _time;
+    bool _isSetAside = false;
 };
 
 } // namespace wardwell

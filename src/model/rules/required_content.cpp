@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "config/configs.h"
+#include "model/player/location_entity.h"
 #include "model/rooms/room_limits.h"
 
 namespace wardwell {
@@ -40,6 +41,16 @@ std::vector<std::string> FindMissingContent(const IConfigManager& configs) {
         for (const auto& skill : location.Skills)
             if (skill.SkillId == constant.SpawnPhaseSkillId && skill.Value() <= 0)
                 faults.push_back(Format("location: {0}: {1} of {2}", key, skill.SkillId, skill.Value()));
+
+    // A save names only the location that it is in, so those that a move leads to are checked here.
+    for (const auto& [key, location] : configs.LocationTable()) {
+        if (!location.View.As<LocationViewCommonConfig>() && location.LocationChangeBonusId.empty()) continue;
+        if (const auto lack = WhatLocationLacks(location, configs))
+            faults.push_back(Format("location: {0}: {1}", key, *lack));
+        // Arrivals pick their illnesses from it.
+        if (!configs.IllnessSetTable().Contains(location.IllnessSetId))
+            faults.push_back(Format("location: {0}: no illness set", key));
+    }
 
     RequireLineLengths(configs.CabinetTypeTable(), faults);
     RequireLineLengths(configs.ParkingCabinetTable(), faults);

@@ -11,6 +11,7 @@
 #include "model/save/readers/player_readers.h"
 #include "model/save/readers/quest_readers.h"
 #include "model/save/readers/room_readers.h"
+#include "model/save/saved_rows.h"
 
 namespace wardwell {
 namespace {
@@ -151,9 +152,13 @@ private:
 } // namespace
 
 std::unique_ptr<IUserEntityDecoder> UserEntityDecoderFactory::Decode(int version, DecoderPtr data) const {
+    std::unique_ptr<IUserEntityDecoder> user;
     if (version <= FirstLayout)
-        return std::make_unique<UserEntityDecoder_v1>(std::move(data), _configManager, _utcClock.UtcNow());
-    return std::make_unique<UserEntityDecoder_v2>(version, std::move(data), _configManager, _utcClock.UtcNow());
+        user = std::make_unique<UserEntityDecoder_v1>(std::move(data), _configManager, _utcClock.UtcNow());
+    else
+        user = std::make_unique<UserEntityDecoder_v2>(version, std::move(data), _configManager, _utcClock.UtcNow());
+    RequireSavedRows(*user, _configManager);
+    return user;
 }
 
 std::unique_ptr<IGameEntityDecoder> GameEntityDecoderFactory::Decode(DecoderPtr root) const {

@@ -14,8 +14,26 @@ void ReportJournal::Record(std::string_view service, std::string_view call, std:
     if (!name.empty()) line["name"] = name;
     for (const auto& [key, value] : parameters)
         line["parameters"][key] = std::visit([](const auto& plain) { return Json(plain); }, value);
+    if (_held) {
+        _held->push_back(WriteJson(line) + '\n');
+    } else {
+        Write(WriteJson(line) + '\n');
+    }
+}
+
+void ReportJournal::Hold() {
+    _held.emplace();
+}
+
+void ReportJournal::Release() {
+    const auto held = std::exchange(_held, std::nullopt);
+    if (held)
+        for (const auto& line : *held) Write(line);
+}
+
+void ReportJournal::Write(const std::string& line) {
     try {
-        Append(WriteJson(line) + '\n');
+        Append(line);
     } catch (const std::exception& error) {
         if (!std::exchange(_hasFailed, true)) Log::Warning(error.what());
     }

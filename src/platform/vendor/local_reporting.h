@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/vendor/reporting.h"
 
@@ -21,12 +23,20 @@ public:
     void Record(std::string_view service, std::string_view call, std::string_view name = {},
                 const SdkParameters& parameters = {});
 
+    /// From now on the lines wait here, and those that waited before are dropped, so that a start which may yet fail
+    /// writes nothing.
+    void Hold();
+    /// Writes what waited, and from then on every line at once.
+    void Release();
+
 private:
+    void Write(const std::string& line);
     void Append(const std::string& line);
 
     std::filesystem::path _file;
     const ITimeSource& _time;
     bool _hasFailed = false;
+    std::optional<std::vector<std::string>> _held;
 };
 
 class LocalAppAnalytics final : public IAppAnalyticsSdk {

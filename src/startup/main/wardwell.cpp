@@ -15,13 +15,13 @@ namespace {
 int Play(const LaunchOptions& options) {
     Platform platform(options);
     std::unique_ptr<Main> game;
+    const bool someoneIsWatching = !options.Headless && !options.Frames;
     try {
-        StartGame(platform, game);
+        if (const auto notice = StartGame(platform, game); notice && someoneIsWatching) ShowErrorBox(*notice);
     } catch (const std::exception& error) {
         // The app is not closed as usual, which would save a game that did not load.
         Log::Error(error.what());
-        if (const bool someoneIsWatching = !options.Headless && !options.Frames; someoneIsWatching)
-            ShowErrorBox(error.what());
+        if (someoneIsWatching) ShowErrorBox(error.what());
         return ExitFailure;
     }
     return FrameLoop(platform, game->GetEngine()).Run();

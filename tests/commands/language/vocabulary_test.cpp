@@ -1,5 +1,7 @@
 #include "commands/scripted_hospital.h"
+#include "config/places/location_configs.h"
 #include "model/effects/effect_container.h"
+#include "model/player/location_entity.h"
 #include "model/player/trigger_service.h"
 #include "model/player/ui_request_container.h"
 #include "model/rooms/room_container.h"
@@ -67,10 +69,12 @@ TEST_F(GameCommands, QueriesDescribeTheHospital) {
 }
 
 TEST_F(GameCommands, RefusesWhatCannotBeDone) {
-    StartWith(R"({"location": {"desert": {"skills": []}}})");
+    StartWith(R"({"constructionSet": {"dunes": {}},
+                  "location": {"desert": {"skills": [], "constructionSetId": "dunes"}, "mirage": {"skills": []}}})");
     RunBonus("openDoors");
     Eval("setLocation", {{"locationId", "desert"}});
     const std::pair<Json, std::string> cases[] = {
+        {Call("setLocation", {{"locationId", "mirage"}}), "The location 'mirage' has no construction set"},
         {Call("getSpawnCooldown"), "Skill spawnPhase must be greater that zero"},
         {Call("getParameterValue", {{"parameterId", "x"}}), "'x' was not found"},
         {Call("isOfferAvailable", {{"offerId", "x"}}), "Offer [x] does not exist"},
@@ -85,6 +89,7 @@ TEST_F(GameCommands, RefusesWhatCannotBeDone) {
     };
     for (const auto& failure : cases) EXPECT_ERROR(Eval(failure.first), Error, failure.second);
     EXPECT_EQ(Soft(), 1000);
+    EXPECT_EQ(User().Location().Config()->Key, "desert");
 }
 
 TEST_F(GameCommands, TimersAndEffectsFollowTheClock) {

@@ -241,8 +241,11 @@ TEST_F(SaveDocumentTest, WhatTheGameWritesItCanReadAgain) {
     Game.Game().ResetTicks(Game.Now() + 1000);
     EXPECT_ERROR(Game.Save(), ArgumentOutOfRangeError, "Ticks");
     Game.Load(FullSave);
-    Game.User().Location().SetLocation(Game.Get<IConfigManager>().LocationTable().At("bare"));
-    EXPECT_ERROR(Game.Save(), ArgumentError, "'bare' has no construction set");
+    auto& location = Game.User().Location();
+    const auto* before = location.Config();
+    EXPECT_ERROR(location.SetLocation(Game.Get<IConfigManager>().LocationTable().At("bare")), ArgumentError,
+                 "'bare' has no construction set");
+    EXPECT_EQ(location.Config(), before);
 
     std::vector<std::string> pointers;
     CollectPointers(ParseJson(FullSave), "", pointers);

@@ -39,7 +39,8 @@ protected:
         "cabinet": {"ward": {"cabinetTypeId": "ward", "roomTypeId": "ward", "components": [
             {"cabinetComponentSkill": {"skillId": "sum", "value": "100"}},
             {"cabinetComponentSkill": {"skillId": "product", "value": "-50"}}]}},
-        "location": {"town": {"skills": [
+        "constructionSet": {"town": {}},
+        "location": {"town": {"constructionSetId": "town", "skills": [
             {"skillId": "sum", "value": "10"}, {"skillId": "product", "value": "15"}, {"skillId": "spawn", "value": "200"}]}},
         "effect": {"festival": {
             "skills": [{"skillId": "sum", "value": "1"}, {"skillId": "sum", "value": "5"}, {"skillId": "product", "value": "10"}, {"skillId": "spawnBoost", "value": "50"}],

@@ -9,32 +9,24 @@
 namespace wardwell {
 
 class ConfigSetCheck;
+class ConfigSetShelf;
 class IConfigManagerExtended;
 class ILanguageManager;
 
-/// Builds the game's one config manager, over a downloaded set when there is one.
+/// Builds the game's one config manager, over the downloaded set that the shelf chooses, if any.
 class ConfigManagerFactory {
 public:
-    ConfigManagerFactory(ILanguageManager& languageManager, const IResources& resources, const DataFolder& data,
+    ConfigManagerFactory(ILanguageManager& languageManager, const IResources& resources, ConfigSetShelf& shelf,
                          const ConfigSetCheck& check)
-        : _languageManager(languageManager), _resources(resources), _folders(data), _check(check) {}
+        : _languageManager(languageManager), _resources(resources), _shelf(shelf), _check(check) {}
 
     std::shared_ptr<IConfigManagerExtended> Create();
 
-    /// Whether the manager reads a downloaded set.
-    bool UsesDownloadedSet() const { return _usesDownloadedSet; }
-    /// Removes the downloaded set, so that the next start reads the tables that ship with the game.
-    void SetAsideDownloadedSet(const std::string& reason) const;
-
 private:
-    void InstallStagedSet() const;
-    std::shared_ptr<const IConfigStorage> ChooseStorage();
-
     ILanguageManager& _languageManager;
     const IResources& _resources;
-    ConfigSetFolders _folders;
+    ConfigSetShelf& _shelf;
     const ConfigSetCheck& _check;
-    bool _usesDownloadedSet = false;
     Subscription _languageChanged;
 };
 

@@ -12,6 +12,7 @@
 #include "config/configs.h"
 #include "model/rules/required_content.h"
 #include "model/save/saved_rows_check.h"
+#include "platform/application.h"
 
 namespace wardwell {
 namespace {
@@ -45,6 +46,10 @@ private:
 
 } // namespace
 
+std::string ConfigSetCheck::Stamp() {
+    return Application::Version() + " " + std::to_string(Revision);
+}
+
 std::vector<std::string> ConfigSetCheck::Faults(std::shared_ptr<const IConfigStorage> storage) const {
     auto report = AuditConfigs(storage);
     auto faults = std::move(report.Errors);
@@ -63,9 +68,17 @@ std::vector<std::string> ConfigSetCheck::Faults(std::shared_ptr<const IConfigSto
     for (const auto& [place, script] : report.Scripts)
         for (const auto& fault : scripts.Faults(*script)) faults.push_back(place + ": " + fault);
 
-    if (const auto save = _save.Read())
-        if (auto row = FindMissingSavedRow(*save, manager, _clock)) faults.push_back(std::move(*row));
+    if (auto row = MissingSavedRow(manager)) faults.push_back(std::move(*row));
     return faults;
+}
+
+std::optional<std::string> ConfigSetCheck::MissingSavedRow(std::shared_ptr<const IConfigStorage> storage) const {
+    return MissingSavedRow(ConfigManager(std::move(storage), nullptr));
+}
+
+std::optional<std::string> ConfigSetCheck::MissingSavedRow(const ConfigManager& tables) const {
+    const auto save = _save.Read();
+    return save ? FindMissingSavedRow(*save, tables, _clock) : std::nullopt;
 }
 
 } // namespace wardwell

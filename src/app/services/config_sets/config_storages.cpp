@@ -12,6 +12,10 @@ namespace wardwell {
 ConfigSetFolders::ConfigSetFolders(const DataFolder& data)
     : Storage(data.Path() / ("Configs_" + Application::Version())),
       Staged(data.Path() / ("ConfigsNewTemp_" + Application::Version())),
+      Trial(data.Path() / ("ConfigsTrial_" + Application::Version())),
+      Refused(data.Path() / ("ConfigsRefused_" + Application::Version())),
+      Retired(data.Path() / ("ConfigsRetired_" + Application::Version())),
+      RefusedList(data.Path() / ("ConfigsRefused_" + Application::Version() + ".json")),
       Unpack(data.Path() / ("ConfigsUnpackTemp_" + Application::Version())),
       Download(data.Path() / ("ConfigsDownload_" + Application::Version())) {}
 

@@ -15,10 +15,18 @@ struct ConfigSetFolders {
     /// The file whose presence marks a set as complete.
     static constexpr const char* CheckFile = "manifest.json";
 
-    /// The set in use.
+    /// The set that last started the game and saved it.
     std::filesystem::path Storage;
     /// A set that waits for the next start.
     std::filesystem::path Staged;
+    /// A checked set that has yet to start the game once.
+    std::filesystem::path Trial;
+    /// The last set that was refused, kept to show why.
+    std::filesystem::path Refused;
+    /// A set on its way out, which nothing needs.
+    std::filesystem::path Retired;
+    /// The version and content of the sets refused lately, so that none of them is tried again.
+    std::filesystem::path RefusedList;
     std::filesystem::path Unpack;
     std::filesystem::path Download;
 
