@@ -22,6 +22,10 @@ void ScreenTiles::KeepOnly(const ScreenTiles& other) {
     for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] &= other._due[tile];
 }
 
+void ScreenTiles::Drop(const ScreenTiles& other) {
+    for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] &= !other._due[tile];
+}
+
 ScreenTiles::Range ScreenTiles::TilesOf(const Area& pixels) const {
     if (pixels.Empty()) return {{0, 0}, {-1, -1}};
     return {glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0),

@@ -26,6 +26,8 @@ public:
     bool Marks(const Area& pixels) const;
     /// Leaves marked only the tiles that the other, of the same size, marks too.
     void KeepOnly(const ScreenTiles& other);
+    /// Leaves unmarked the tiles that the other, of the same size, marks.
+    void Drop(const ScreenTiles& other);
 
     /// Takes the tiles that are out of date and not wholly within `covered`, and returns rectangles that cover just
     /// them, from the top down. What a window hides stays out of date until it shows again.

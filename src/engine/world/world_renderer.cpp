@@ -54,8 +54,6 @@ out vec4 pixel;
 void main() { pixel = color; })";
 
 constexpr int ScreenSamples = 4;
-/// However little seems to change, every tile is drawn anew within this many frames.
-constexpr int FramesBetweenWholePictures = 120;
 constexpr std::uint64_t CallsBetweenFlushes = 200;
 /// Above this share of the screen, one pass over all of it costs less than many parts.
 constexpr float MostDrawnInParts = 0.5f;
@@ -114,6 +112,8 @@ struct WorldRenderer::Program {
     /// The first camera's steady calls alone, with its depths.
     std::optional<RenderTarget> SteadySurface;
     std::optional<RenderTarget> OverlaySurface;
+    /// The picture drawn plainly, and the overlay's layer over it.
+    std::optional<RenderTarget> PlainSurface, PlainOverlaySurface;
     LayerBlender Blender;
 };
 
@@ -136,18 +136,10 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         _program->SteadySurface.emplace(size, ScreenSamples, true);
         _tiles.Reset(size);
         _steadyTiles.Reset(size);
+        _wholeTiles.Reset(size);
         _composedTiles.Reset(size);
         _wholeScreen = {{{0, 0}, size}};
         _mark = 0;
-    }
-    // A band of rows at a time, so that no frame pays for all of them.
-    const int rows = (size.y + ScreenTiles::TileSize.y - 1) / ScreenTiles::TileSize.y;
-    const int frame = _frame++ % FramesBetweenWholePictures;
-    const int first = rows * frame / FramesBetweenWholePictures, end = rows * (frame + 1) / FramesBetweenWholePictures;
-    if (first < end) {
-        const Area band{{0, float(first * ScreenTiles::TileSize.y)},
-                        {float(size.x - 1), float(end * ScreenTiles::TileSize.y - 1)}};
-        for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->Mark(band);
     }
 
     const Camera* main = _world.MainCamera();
@@ -160,24 +152,37 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         Count(list);
         _views.push_back({&list, camera->Background(), camera != main});
     }
-    _history.Compare(_views, _tiles, _steadyTiles);
+    _history.Compare(_views, _tiles, _steadyTiles, _wholeTiles);
 
     std::span<const PixelRect> steadyParts = _steadyTiles.TakeShown(covered);
     if (_steadyTiles.TakenShare() > MostDrawnInParts) steadyParts = _wholeScreen;
     if (!steadyParts.empty()) DrawSteadyParts(steadyParts, main ? main->Background() : Color{});
-    std::span<const PixelRect> parts = _tiles.TakeShown(covered);
-    const bool whole = _tiles.TakenShare() > MostDrawnInParts;
-    if (whole) parts = _wholeScreen;
-    _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
-    if (!parts.empty()) DrawParts(parts, main ? main->Background() : Color{});
+
+    // Of the tiles drawn again, some start from the steady picture, and the rest from the background.
+    const bool nothingSteady = !_history.AnySteady();
+    if (nothingSteady) _wholeTiles.MarkAll();
+    _wholeTiles.KeepOnly(_tiles);
+    _tiles.Drop(_wholeTiles);
+    std::span<const PixelRect> restored = _tiles.TakeShown(covered);
+    std::span<const PixelRect> whole = _wholeTiles.TakeShown(covered);
+    const float share = _tiles.TakenShare() + _wholeTiles.TakenShare();
+    const bool everything = share > MostDrawnInParts;
+    if (everything && nothingSteady) whole = _wholeScreen;
+    // The parts that start from the background are laid over it afterwards.
+    else if (everything)
+        restored = _wholeScreen;
+    _counts.Redrawn = everything ? 1 : share;
+    _drawnParts.assign(restored.begin(), restored.end());
+    _drawnParts.insert(_drawnParts.end(), whole.begin(), whole.end());
+    if (!_drawnParts.empty()) DrawParts(restored, whole, main ? main->Background() : Color{});
     if (!overlay.Draw) {
-        surface->Resolve(parts);
+        surface->Resolve(_drawnParts);
         // What a window hides is not even copied.
         std::array<PixelRect, 4> shown;
         surface->CopyToScreen(size, ShownParts(covered, size, shown));
         return;
     }
-    Compose(overlay, parts, whole);
+    Compose(overlay, _drawnParts, everything);
 }
 
 void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Color& background) {
@@ -199,44 +204,53 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
     steady.Resolve(parts);
 }
 
-void WorldRenderer::DrawParts(std::span<const PixelRect> parts, const Color& background) {
+void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<const PixelRect> whole,
+                              const Color& background) {
     const RenderTarget& steady = *_program->SteadySurface;
     _program->SmoothSurface->Bind();
     for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
     // Each sample that starts again this frame is marked in the stencil, so that the rest is drawn over all the parts
     // at once: a call that spans several is given only once. A part's start may stray into the row below it, and
-    // what strays is marked too, so it gets the rest drawn over it like the part that it strays into.
+    // what strays is marked too, so it gets the rest drawn over it like the part that it strays into. The samples
+    // that start from the background are told apart by the lowest bit.
     const int mark = NextMark();
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    // While the camera moves, nothing is steady, and the steady picture is its background alone.
-    const bool bare = !_history.AnySteady();
+    for (const PixelRect& part : restored) _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(background.R, background.G, background.B, background.A);
-    glClearStencil(mark);
-    for (const PixelRect& part : parts) {
-        if (bare) {
-            glEnable(GL_SCISSOR_TEST);
-            ClipTo(part);
-            glDepthMask(GL_TRUE);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        } else {
-            _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
-        }
+    glClearStencil(mark + 1);
+    for (const PixelRect& part : whole) {
+        ClipTo(part);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glFlush();
 
-    glStencilFunc(GL_EQUAL, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t index = 0; index < _views.size(); ++index) {
-        if (_views[index].ClearsDepth)
-            for (const PixelRect& part : parts) {
-                ClipTo(part);
-                glDepthMask(GL_TRUE);
-                glClear(GL_DEPTH_BUFFER_BIT);
-            }
-        DrawView(*_views[index].List, index, parts, &_history.CallsOf(index), index == 0 ? Calls::Moving : Calls::All);
+        const DrawHistory::Calls* areas = &_history.CallsOf(index);
+        if (index > 0) {
+            glStencilFunc(GL_EQUAL, mark, 0xfe);
+            if (_views[index].ClearsDepth)
+                for (const PixelRect& part : _drawnParts) {
+                    ClipTo(part);
+                    glDepthMask(GL_TRUE);
+                    glClear(GL_DEPTH_BUFFER_BIT);
+                }
+            DrawView(*_views[index].List, index, _drawnParts, areas);
+            continue;
+        }
+        if (!restored.empty()) {
+            glStencilFunc(GL_EQUAL, mark, 0xff);
+            DrawView(*_views[index].List, index, restored, areas, Calls::Moving);
+        }
+        if (!whole.empty()) {
+            glStencilFunc(GL_EQUAL, mark + 1, 0xff);
+            DrawView(*_views[index].List, index, whole, areas);
+        }
     }
     glFlush();
     glDisable(GL_STENCIL_TEST);
@@ -244,14 +258,14 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> parts, const Color& bac
 }
 
 int WorldRenderer::NextMark() {
-    _mark = _mark % 255 + 1;
-    // No sample may keep a mark from 255 frames before.
+    _mark = _mark % 127 + 1;
+    // No sample may keep a mark from 127 frames before.
     if (_mark == 1) {
         glDisable(GL_SCISSOR_TEST);
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    return _mark;
+    return 2 * _mark;
 }
 
 void WorldRenderer::Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld) {
@@ -290,6 +304,38 @@ void WorldRenderer::Compose(const Overlay& overlay, std::span<const PixelRect> w
 
 void WorldRenderer::RedrawAll() {
     for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->MarkAll();
+}
+
+void WorldRenderer::DrawPlainly(const Overlay& overlay) {
+    const glm::ivec2 size(_world.ScreenSize());
+    auto& surface = _program->PlainSurface;
+    if (!surface || surface->Size() != size) surface.emplace(size, ScreenSamples);
+    surface->Bind();
+    ClearSurface(_views.empty() ? Color{} : _views.front().Background);
+    const PixelRect whole{{0, 0}, size};
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t index = 0; index < _views.size(); ++index) {
+        UploadBillboards(*_views[index].List, index);
+        if (_views[index].ClearsDepth) {
+            glDisable(GL_SCISSOR_TEST);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        DrawView(*_views[index].List, index, {&whole, 1}, nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    surface->Resolve();
+    if (overlay.Draw) {
+        auto& layer = _program->PlainOverlaySurface;
+        if (!layer || layer->Size() != size) layer.emplace(size);
+        layer->Bind();
+        ClearSurface({0, 0, 0, 0});
+        overlay.Draw({&whole, 1});
+        surface->BindPicture();
+        _program->Blender.Blend(layer->Picture(), {&whole, 1});
+    }
+    surface->BindPicture();
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {
@@ -371,11 +417,9 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Over the steady picture, a shadow meets the floor that it lies on at the depth of one of a pixel's samples
-    // instead of each; drawn a little nearer, it still covers all of them.
-    if (calls == Calls::Moving) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1, -1);
-    }
+    // instead of each; drawn a little nearer, it still covers all of them. So it is drawn so everywhere.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
     for (const DrawCall& translucent : list.Translucent)
         if (due()) Submit(translucent);
     glDisable(GL_POLYGON_OFFSET_FILL);

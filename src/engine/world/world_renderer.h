@@ -59,6 +59,10 @@ public:
     void DrawScreen(const Area& covered, const Overlay& overlay = {});
     /// Draws the whole screen anew in the next frame.
     void RedrawAll();
+    /// Draws what this frame's screen views gathered once more, whole and in one pass each, and the overlay whole over
+    /// it, into a surface of its own that keeps nothing, and leaves that bound to be read: the picture that the kept
+    /// one must equal. Call it after `DrawScreen`, with the same overlay.
+    void DrawPlainly(const Overlay& overlay = {});
     const WorldDrawCounts& Counts() const { return _counts; }
 
 private:
@@ -74,9 +78,11 @@ private:
 
     /// Draws the parts of the steady picture anew.
     void DrawSteadyParts(std::span<const PixelRect> parts, const Color& background);
-    /// Draws the parts of the screen's views anew, on the kept picture of the world.
-    void DrawParts(std::span<const PixelRect> parts, const Color& background);
-    /// The stencil value that marks the samples drawn anew in this frame.
+    /// Draws the parts of the screen's views anew: the first view's moving calls over its steady picture in the
+    /// `restored` parts, and all of its calls from the background in the `whole` ones, which come after.
+    void DrawParts(std::span<const PixelRect> restored, std::span<const PixelRect> whole, const Color& background);
+    /// The even stencil value that marks the samples drawn anew in this frame; the odd one above it marks those of
+    /// them that start from the background.
     int NextMark();
     /// Draws the overlay on a layer of its own where it changed, and lays it over the world's picture where either
     /// changed, then shows the whole on the screen.
@@ -104,6 +110,8 @@ private:
     ScreenTiles _tiles;
     /// Where the steady picture is out of date.
     ScreenTiles _steadyTiles;
+    /// Where the first view is drawn again whole, and not over its steady picture.
+    ScreenTiles _wholeTiles;
     /// Where the overlay's own picture is out of date.
     ScreenTiles _overlayTiles;
     /// Where the picture on the screen is put together again, from the world's and the overlay's.
@@ -111,8 +119,8 @@ private:
     /// Where the overlay is laid over the world: what changed where it draws anything.
     ScreenTiles _layeredTiles, _occupiedTiles;
     std::vector<PixelRect> _wholeScreen;
-    /// Counts the frames, to draw every tile anew now and then.
-    int _frame = 0;
+    /// All the parts drawn again in this frame.
+    std::vector<PixelRect> _drawnParts;
     int _mark = 0;
     std::uint64_t _submitted = 0;
 };

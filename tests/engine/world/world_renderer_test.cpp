@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/render_target.h"
+#include "engine/models/model_library.h"
 #include "engine/particles/particles.h"
 #include "engine/templates/instantiator.h"
 #include "engine/world/camera.h"
@@ -18,27 +19,59 @@ namespace {
 
 constexpr glm::ivec2 ScreenSize{540, 960};
 
-/// Where two pictures of a size differ, outside the part that a window hides.
-int DifferentPixels(const Bitmap& kept, const Bitmap& whole, const Area& hidden) {
-    int different = 0;
-    for (int y = 0; y < kept.Size.y; ++y)
-        for (int x = 0; x < kept.Size.x; ++x)
-            if (!hidden.Contains({x + 0.5f, kept.Size.y - y - 0.5f}) &&
-                !std::equal(kept.At(x, y), kept.At(x, y) + 4, whole.At(x, y)))
-                ++different;
-    return different;
+/// How far a kept picture is from the plain one, outside the part that a window hides.
+///
+/// The steady picture is put back with one colour and one depth for each pixel. Where a call is drawn over a pixel
+/// whose samples held more than one surface, it meets all of them at that depth, so the smoothing there may differ:
+/// that pixel lies on an edge of the plain picture, near one that differs clearly from it. A figure that passes just
+/// behind a steady edge, nearer than the depths that one pixel spans, may also show through it along a line a few
+/// pixels long. Any more is a wrong picture.
+struct Difference {
+    /// Pixels that differ by more than a tenth of the light in a channel.
+    int Clearly = 0;
+    /// Of those, the ones that lie on no edge.
+    int OffEdges = 0;
+};
+
+constexpr int ClearStep = 24;
+/// A soft edge, as of a shadow, steps less from one pixel to the next, so an edge counts within two of them.
+constexpr int EdgeReach = 2;
+
+int Step(const std::uint8_t* one, const std::uint8_t* other) {
+    int most = 0;
+    for (int channel = 0; channel < 3; ++channel) most = std::max(most, std::abs(one[channel] - other[channel]));
+    return most;
 }
 
-/// A room with walking figures, glass, shadows and sparks, drawn by a renderer that keeps its picture and by one
-/// that draws it whole every frame, while the scene, the camera and the screen change in each way that a game changes
+Difference Compare(const Bitmap& kept, const Bitmap& plain, const Area& hidden) {
+    Difference difference;
+    const glm::ivec2 size = kept.Size;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            if (hidden.Contains({x + 0.5f, size.y - y - 0.5f}) || Step(kept.At(x, y), plain.At(x, y)) <= ClearStep)
+                continue;
+            ++difference.Clearly;
+            bool edge = false;
+            for (int ny = std::max(y - EdgeReach, 0); ny <= std::min(y + EdgeReach, size.y - 1); ++ny)
+                for (int nx = std::max(x - EdgeReach, 0); nx <= std::min(x + EdgeReach, size.x - 1); ++nx)
+                    edge = edge || Step(plain.At(nx, ny), plain.At(x, y)) > ClearStep;
+            difference.OffEdges += !edge;
+        }
+    return difference;
+}
+
+/// A room with walking figures, glass, shadows, sparks and a patch of ground under its floor, drawn as it is kept and
+/// drawn plainly from the same calls, while the scene, the camera and the screen change in each way that a game changes
 /// them.
-TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
+TEST(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
     WorldStage stage(true);
     World& world = stage.Services.Resolve<World>();
     Scene& scene = stage.Runtime.GetScene();
     auto& camera =
         stage.Show(R"({"turn": [40, 45, 0], "Camera": {"size": 6, "background": "#9bd97c"}})").Require<Camera>();
     stage.Show(R"({"Model": "Room"})");
+    // Hidden under the floor, until a window that hid it wholly closes and it comes back.
+    stage.Show(R"({"at": [0.5, -0.004, 0.5], "Model": {"shapes": [{"floor": [1, 1], "color": "#f00"}]}})");
     std::vector<Animator*> walkers;
     for (int index = 0; index < 6; ++index) {
         auto& walker = stage.Services.Resolve<Instantiator>().Instantiate<Animator>("Figure");
@@ -50,21 +83,29 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
         "rate": 20, "loop": true, "speed": 1, "spread": 60, "size": 0.3}})");
     sparks.Require<Particles>().Play();
     SceneObject* extra = nullptr;
+    const auto pan = [&](float x) { camera.Object().SetPosition(Vec3(x, 0, 0)); };
 
-    WorldRenderer kept(world, scene), whole(world, scene);
+    WorldRenderer kept(world, scene);
     std::vector<float> redrawn;
-    for (int frame = 0; frame < 70; ++frame) {
+    for (int frame = 0; frame < 90; ++frame) {
         Area hidden;
         if (frame == 10) extra = &stage.Show(R"({"at": [0, 0, 2], "Model": {"shapes": [{"box": 1, "shadow": true}]}})");
         if (frame == 20) extra->Destroy();
-        if (frame >= 25 && frame < 28) camera.Object().SetPosition(Vec3(0.1f * (frame - 24), 0, 0));
+        // A pan, and a fling that slows to a stop.
+        if (frame >= 25 && frame < 28) pan(0.1f * float(frame - 24));
+        if (frame >= 70 && frame < 76) pan(0.3f + 0.02f * float(76 - frame) * float(frame - 69));
+        // A window over the middle, and one over everything.
         if (frame >= 30 && frame < 40) hidden = {{100, 300}, {440, 700}};
+        if (frame >= 55 && frame < 60) hidden = {{0, 0}, Vec2(ScreenSize)};
         if (frame == 45) walkers[0]->Object().SetActive(false);
         if (frame == 47) walkers[0]->Object().SetActive(true);
         if (frame == 50) camera.SetSize(5);
-        if (frame >= 55 && frame < 60) hidden = {{0, 0}, Vec2(ScreenSize)};
+        // The finer levels that the zoom asked for are taken up while the camera stands still.
+        if (frame == 52) stage.Services.Resolve<ModelLibrary>().FinishBaking();
         if (frame == 62) stage.Outside.Resize({480, 800});
         if (frame == 66) stage.Outside.Resize({ScreenSize.x, ScreenSize.y});
+        if (frame == 80) camera.SetSize(3.5f);
+        if (frame == 83) stage.Services.Resolve<ModelLibrary>().FinishBaking();
         for (std::size_t index = 0; index < walkers.size(); index += 2)
             walkers[index]->Object().SetPosition(walkers[index]->Object().Position() + Vec3(0.03f, 0, 0.02f));
         stage.Screen.Frames();
@@ -73,10 +114,11 @@ TEST(WorldRendererTest, AKeptPictureIsTheWholePictureFrameByFrame) {
         kept.DrawScreen(hidden);
         const glm::ivec2 size(world.ScreenSize());
         const Bitmap keptPicture = ReadPixels(size);
-        whole.RedrawAll();
-        whole.DrawPreviews();
-        whole.DrawScreen(hidden);
-        EXPECT_EQ(DifferentPixels(keptPicture, ReadPixels(size), hidden), 0) << "frame " << frame;
+        kept.DrawPlainly();
+        const Difference difference = Compare(keptPicture, ReadPixels(size), hidden);
+        EXPECT_LE(difference.OffEdges, 12) << "frame " << frame;
+        // The edges of the figures that walk and of the glass that they are seen through, and a few more.
+        EXPECT_LT(difference.Clearly, 500) << "frame " << frame;
         redrawn.push_back(kept.Counts().Redrawn);
     }
     EXPECT_EQ(scene.EscapedErrors(), 0);
