@@ -39,6 +39,7 @@ Painter::Brush::Brush(const Pen& pen, const Area& extent, Color top, Color botto
     : Placement(pen), Extent(extent), Top(Premultiplied(pen, top)), Bottom(Premultiplied(pen, bottom)) {}
 
 void Painter::Begin(Vec2 surfaceSize) {
+    _batches.Begin();
     _surfaceSize = surfaceSize;
     _covered = {};
 }

@@ -9,6 +9,7 @@
 #include "engine/graphics/render_target.h"
 #include "engine/models/model_library.h"
 #include "engine/particles/particles.h"
+#include "engine/runtime/frame_check.h"
 #include "engine/templates/instantiator.h"
 #include "engine/world/camera.h"
 #include "engine/world/world.h"
@@ -18,47 +19,6 @@ namespace wardwell {
 namespace {
 
 constexpr glm::ivec2 ScreenSize{540, 960};
-
-/// How far a kept picture is from the plain one, outside the part that a window hides.
-///
-/// The steady picture is put back with one colour and one depth for each pixel. Where a call is drawn over a pixel
-/// whose samples held more than one surface, it meets all of them at that depth, so the smoothing there may differ:
-/// that pixel lies on an edge of the plain picture, near one that differs clearly from it. A figure that passes just
-/// behind a steady edge, nearer than the depths that one pixel spans, may also show through it along a line a few
-/// pixels long. Any more is a wrong picture.
-struct Difference {
-    /// Pixels that differ by more than a tenth of the light in a channel.
-    int Clearly = 0;
-    /// Of those, the ones that lie on no edge.
-    int OffEdges = 0;
-};
-
-constexpr int ClearStep = 24;
-/// A soft edge, as of a shadow, steps less from one pixel to the next, so an edge counts within two of them.
-constexpr int EdgeReach = 2;
-
-int Step(const std::uint8_t* one, const std::uint8_t* other) {
-    int most = 0;
-    for (int channel = 0; channel < 3; ++channel) most = std::max(most, std::abs(one[channel] - other[channel]));
-    return most;
-}
-
-Difference Compare(const Bitmap& kept, const Bitmap& plain, const Area& hidden) {
-    Difference difference;
-    const glm::ivec2 size = kept.Size;
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            if (hidden.Contains({x + 0.5f, size.y - y - 0.5f}) || Step(kept.At(x, y), plain.At(x, y)) <= ClearStep)
-                continue;
-            ++difference.Clearly;
-            bool edge = false;
-            for (int ny = std::max(y - EdgeReach, 0); ny <= std::min(y + EdgeReach, size.y - 1); ++ny)
-                for (int nx = std::max(x - EdgeReach, 0); nx <= std::min(x + EdgeReach, size.x - 1); ++nx)
-                    edge = edge || Step(plain.At(nx, ny), plain.At(x, y)) > ClearStep;
-            difference.OffEdges += !edge;
-        }
-    return difference;
-}
 
 /// A room with walking figures, glass, shadows, sparks and a patch of ground under its floor, drawn as it is kept and
 /// drawn plainly from the same calls, while the scene, the camera and the screen change in each way that a game changes
@@ -115,8 +75,8 @@ TEST(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
         const glm::ivec2 size(world.ScreenSize());
         const Bitmap keptPicture = ReadPixels(size);
         kept.DrawPlainly();
-        const Difference difference = Compare(keptPicture, ReadPixels(size), hidden);
-        EXPECT_LE(difference.OffEdges, 12) << "frame " << frame;
+        const PictureDifference difference = Compare(keptPicture, ReadPixels(size), hidden);
+        EXPECT_LE(difference.OffEdges, PictureDifference::MostOffEdges) << "frame " << frame;
         // The edges of the figures that walk and of the glass that they are seen through, and a few more.
         EXPECT_LT(difference.Clearly, 500) << "frame " << frame;
         redrawn.push_back(kept.Counts().Redrawn);
