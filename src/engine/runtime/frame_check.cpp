@@ -40,6 +40,10 @@ PictureDifference Compare(const Bitmap& kept, const Bitmap& plain, const Area& h
     return difference;
 }
 
+FrameCheck::FrameCheck(WorldRenderer& renderer) : _renderer(renderer) {
+    Log::Info("[FRAMES]: each frame is checked against one drawn plainly");
+}
+
 void FrameCheck::Check(glm::ivec2 screenSize, const Overlay& overlay) {
     const Bitmap kept = ReadPixels(screenSize);
     _renderer.DrawPlainly(overlay);

@@ -35,7 +35,7 @@ PictureDifference Compare(const Bitmap& kept, const Bitmap& plain, const Area& h
 /// every frame that differs beyond the bound, and how much.
 class FrameCheck {
 public:
-    explicit FrameCheck(WorldRenderer& renderer) : _renderer(renderer) {}
+    explicit FrameCheck(WorldRenderer& renderer);
 
     /// After the frame is drawn on the screen of that size, which it leaves bound.
     void Check(glm::ivec2 screenSize, const Overlay& overlay);
