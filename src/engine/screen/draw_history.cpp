@@ -1,10 +1,10 @@
-#include "engine/world/draw_history.h"
+#include "engine/screen/draw_history.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "base/hash_mix.h"
-#include "engine/world/screen_tiles.h"
+#include "engine/screen/screen_tiles.h"
 
 namespace wardwell {
 namespace {
@@ -64,7 +64,7 @@ void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles, Scree
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
     // A solid that moves behind steady glass must be drawn before it, so glass that may show one is drawn with the
     // moving calls. What lies on the ground hides nothing that stands on it.
-    Calls& drawn = _this.front().Drawn;
+    DrawnCalls& drawn = _this.front().Drawn;
     _moving = tiles;
     _moving.MarkNone();
     for (const Drawn& call : drawn)
@@ -79,9 +79,9 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
         if (call.Steady) _steady.push_back(call);
     // Nothing is steady in a view that changed: the steady picture is then its background alone, the same as before
     // if nothing was steady then either.
-    const bool bare = !alike && _lastSteady.empty() && _last.size() == _this.size() &&
-                      _last.front().Background == _this.front().Background;
-    if (!alike && !bare) return steadyTiles.MarkAll();
+    const bool backgroundAlone = !alike && _lastSteady.empty() && _last.size() == _this.size() &&
+                                 _last.front().Background == _this.front().Background;
+    if (!alike && !backgroundAlone) return steadyTiles.MarkAll();
     // The screen's picture is drawn again wherever the steady one is, so that it is always the one that the steady
     // picture and the rest of the calls make together.
     const auto mark = [&](const Area& pixels) {

@@ -1,4 +1,4 @@
-#include "engine/runtime/frame_check.h"
+#include "engine/screen/frame_check.h"
 
 #include <algorithm>
 #include <cstdlib>
