@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "base/hash_mix.h"
-#include "engine/screen/screen_tiles.h"
 
 namespace wardwell {
 namespace {
@@ -45,20 +44,19 @@ bool DrawHistory::Frame::LooksLike(const Frame& other) const {
            Background == other.Background && ClearsDepth == other.ClearsDepth;
 }
 
-void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles,
-                          ScreenTiles& wholeTiles) {
+void DrawHistory::Compare(std::span<const View> views, KeptTiles& tiles) {
     std::swap(_last, _this);
     _this.resize(views.size());
     bool alike = _last.size() == views.size();
     for (std::size_t index = 0; index < views.size(); ++index) {
         Record(views[index], _this[index]);
         alike = alike && _this[index].LooksLike(_last[index]);
-        if (alike) MarkChanges(_last[index], _this[index], tiles);
-        if (index == 0 && alike) MarkWholeTiles(_last[index], _this[index], wholeTiles);
-        if (index == 0) MarkSteadyChanges(alike, tiles, steadyTiles);
+        if (alike) MarkChanges(_last[index], _this[index], tiles.Picture);
+        if (index == 0 && alike) MarkWholeTiles(_last[index], _this[index], tiles.Whole);
+        if (index == 0) MarkSteadyChanges(alike, tiles.Picture, tiles.Steady);
     }
-    if (!alike) tiles.MarkAll();
-    if (views.empty() && !_last.empty()) steadyTiles.MarkAll();
+    if (!alike) tiles.Picture.MarkAll();
+    if (views.empty() && !_last.empty()) tiles.Steady.MarkAll();
 }
 
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {

@@ -6,7 +6,7 @@
 
 #include "base/sequence_changes.h"
 #include "engine/scene/color.h"
-#include "engine/screen/screen_tiles.h"
+#include "engine/screen/kept_tiles.h"
 #include "engine/world/draw_list.h"
 
 namespace wardwell {
@@ -36,10 +36,10 @@ public:
     /// The calls of a list in their order, the solid ones first.
     using DrawnCalls = std::vector<Drawn>;
 
-    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them; in
-    /// `steadyTiles`, every tile where the steady calls of the first view may; and in `wholeTiles`, every tile where
-    /// the first view must be drawn whole instead of over its steady picture.
-    void Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles, ScreenTiles& wholeTiles);
+    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them; every tile
+    /// where the steady calls of the first view may; and every tile where the first view must be drawn whole instead
+    /// of over its steady picture.
+    void Compare(std::span<const View> views, KeptTiles& tiles);
     /// The calls of each of this frame's views.
     const DrawnCalls& CallsOf(std::size_t view) const { return _this[view].Drawn; }
     /// Whether the steady calls of this frame are any at all.

@@ -134,7 +134,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         Count(list);
         _views.push_back({&list, camera->Background(), camera != main});
     }
-    _history.Compare(_views, _tiles.Picture, _tiles.Steady, _tiles.Whole);
+    _history.Compare(_views, _tiles);
 
     const Color background = main ? main->Background() : Color{};
     const std::span<const PixelRect> steadyParts = _tiles.Steady.TakeParts(covered);
