@@ -44,6 +44,10 @@ FrameCheck::FrameCheck(WorldRenderer& renderer) : _renderer(renderer) {
     Log::Info("[FRAMES]: each frame is checked against one drawn plainly");
 }
 
+FrameCheck::~FrameCheck() {
+    LogSummary();
+}
+
 void FrameCheck::Check(glm::ivec2 screenSize, const Overlay& overlay) {
     const Bitmap kept = ReadPixels(screenSize);
     _renderer.DrawPlainly(overlay);
@@ -60,11 +64,14 @@ void FrameCheck::Check(glm::ivec2 screenSize, const Overlay& overlay) {
                    "off the edges",
                    _frame, difference.Clearly, difference.OffEdges));
     }
-    if (_frame % FramesBetweenSummaries == 0)
-        Log::Info(
-            Format("[FRAMES]: {0} frames checked, {1} beyond the bound; at most {2} pixels differ clearly, "
-                   "{3} off the edges",
-                   _frame, _wrong, _mostClearly, _mostOffEdges));
+    if (_frame % FramesBetweenSummaries == 0) LogSummary();
+}
+
+void FrameCheck::LogSummary() const {
+    Log::Info(
+        Format("[FRAMES]: {0} frames checked, {1} beyond the bound; at most {2} pixels differ clearly, "
+               "{3} off the edges",
+               _frame, _wrong, _mostClearly, _mostOffEdges));
 }
 
 } // namespace wardwell

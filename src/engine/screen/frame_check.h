@@ -36,11 +36,17 @@ PictureDifference Compare(const Bitmap& kept, const Bitmap& plain, const Area& h
 class FrameCheck {
 public:
     explicit FrameCheck(WorldRenderer& renderer);
+    FrameCheck(const FrameCheck&) = delete;
+    FrameCheck& operator=(const FrameCheck&) = delete;
+    /// Sums up, as it also does every few hundred frames.
+    ~FrameCheck();
 
     /// After the frame is drawn on the screen of that size, which it leaves bound.
     void Check(glm::ivec2 screenSize, const Overlay& overlay);
 
 private:
+    void LogSummary() const;
+
     WorldRenderer& _renderer;
     std::int64_t _frame = 0, _wrong = 0;
     int _mostClearly = 0, _mostOffEdges = 0;
