@@ -61,7 +61,10 @@ std::variant<LaunchOptions, int> ParseLaunchOptions(int argc, const char* const*
     AddCount(app, "--frames", options.Frames, "Run N frames of 1/60 s as fast as possible, then close");
     AddCount(app, "--seed", options.Seed, "Seed every random source");
     AddPath(app, "--screenshot", "FILE", options.Screenshot, "Write the last frame as a PNG");
-    app.add_flag("--dev", options.Dev, "Wire in the developer tools");
+    auto* dev = app.add_flag("--dev", options.Dev, "Wire in the developer tools");
+    app.add_flag("--check-frames", options.CheckFrames,
+                 "Compare each frame with one drawn whole, and log those that differ (slow)")
+        ->needs(dev);
     app.set_version_flag("--version", Application::Version(), "Print the version and exit");
     try {
         app.parse(argc, argv);

@@ -29,6 +29,8 @@ struct LaunchOptions {
     std::optional<std::uint64_t> Seed;
     std::filesystem::path Screenshot;
     bool Dev = false;
+    /// A developer tool: compare each frame on the screen with one drawn plainly, and log those that differ.
+    bool CheckFrames = false;
 };
 
 /// The options, or the exit status when the command line was answered already (help, version) or is wrong.

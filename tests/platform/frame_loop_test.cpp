@@ -28,16 +28,17 @@ std::variant<LaunchOptions, int> Parse(std::vector<const char*> arguments, std::
 }
 
 TEST(LaunchOptions, ReadsEachOptionAndRefusesNonsense) {
-    const auto options = std::get<LaunchOptions>(Parse({"--data-dir", "my data", "--size", "768x1024", "--headless",
-                                                        "--frames", "010", "--seed=18446744073709551615", "--dev"}));
+    const auto options =
+        std::get<LaunchOptions>(Parse({"--data-dir", "my data", "--size", "768x1024", "--headless", "--frames", "010",
+                                       "--seed=18446744073709551615", "--dev", "--check-frames"}));
     EXPECT_EQ(options.DataDir, "my data");
     EXPECT_EQ(options.Size, (PixelSize{768, 1024}));
     EXPECT_EQ(options.Frames, 10);
     EXPECT_EQ(options.Seed, UINT64_MAX);
-    EXPECT_TRUE(options.Headless && options.Dev);
+    EXPECT_TRUE(options.Headless && options.Dev && options.CheckFrames);
 
     for (const char* wrong : {"--size=540", "--size=0x960", "--size=540x960x2", "--frames=-1", "--frames=1.5",
-                              "--frames", "--seed=-1", "--bogus", "stray"})
+                              "--frames", "--seed=-1", "--check-frames", "--bogus", "stray"})
         EXPECT_EQ(std::get<int>(Parse({wrong})), ExitBadOptions) << wrong;
 
     std::string printed;

@@ -1,19 +1,10 @@
 #include "engine/graphics/texture.h"
 
-#include <atomic>
-
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/gl.h"
+#include "engine/graphics/stamp.h"
 
 namespace wardwell {
-namespace {
-
-std::uint64_t NewStamp() {
-    static std::atomic<std::uint64_t> last = 0;
-    return ++last;
-}
-
-} // namespace
 
 Texture::Texture(glm::ivec2 size, Holds holds)
     : _name(GlName::Make<glGenTextures, glDeleteTextures>()), _size(size), _stamp(NewStamp()) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/vertex_array.h"
 
 #include "engine/graphics/gl.h"
+#include "engine/graphics/stamp.h"
 
 namespace wardwell {
 
@@ -8,7 +9,8 @@ VertexArray::VertexArray(std::size_t stride, std::initializer_list<VertexAttribu
     : _array(GlName::Make<glGenVertexArrays, glDeleteVertexArrays>()),
       _vertices(GlName::Make<glGenBuffers, glDeleteBuffers>()),
       _indices(GlName::Make<glGenBuffers, glDeleteBuffers>()),
-      _usage(usage) {
+      _usage(usage),
+      _stamp(NewStamp()) {
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
@@ -29,6 +31,7 @@ void VertexArray::Upload(std::span<const std::byte> vertices, std::span<const st
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
     _indexCount = indices.size();
+    _stamp = NewStamp();
 }
 
 void VertexArray::Draw(std::size_t firstIndex, std::size_t indexCount) const {

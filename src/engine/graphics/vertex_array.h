@@ -29,12 +29,16 @@ public:
     /// Replaces the contents. Pass the vertices as `std::as_bytes(std::span(vertices))`.
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void Draw() const { Draw(0, _indexCount); }
+    /// Changes whenever the contents do, and is never the same for two arrays: what was drawn from an array is known by
+    /// it, where an address may be refilled or come back for another.
+    std::uint64_t Stamp() const { return _stamp; }
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
     GlName _array, _vertices, _indices;
     Usage _usage;
     std::size_t _indexCount = 0;
+    std::uint64_t _stamp;
 };
 
 } // namespace wardwell

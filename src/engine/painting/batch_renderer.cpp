@@ -67,6 +67,12 @@ BatchRenderer::BatchRenderer()
               {4, VertexAttribute::Type::Byte, offsetof(Vertex, Look.Textured)}},
              VertexArray::Usage::EveryFrame) {}
 
+void BatchRenderer::Begin() {
+    if (_drawn) return Keep();
+    // What was never drawn is not what the next frame is compared with.
+    Clear();
+}
+
 void BatchRenderer::Add(std::span<const Vertex> polygon, const Texture* texture, Pass pass) {
     if (polygon.size() < 3) return;
     const auto suits = [&](const Batch& batch) {
@@ -153,7 +159,7 @@ std::size_t BatchRenderer::Flush(Vec2 surfaceSize, std::span<const PixelRect> pa
         }
         glDisable(GL_BLEND);
     }
-    Keep();
+    _drawn = true;
     return count;
 }
 
@@ -189,12 +195,17 @@ void BatchRenderer::Keep() {
     Stamp();
     std::swap(_vertices, _lastVertices);
     std::swap(_polygons, _lastPolygons);
+    Clear();
+}
+
+void BatchRenderer::Clear() {
     _vertices.clear();
     _polygons.clear();
     _extents.clear();
     _indices.clear();
     _batches.clear();
     _stamped = false;
+    _drawn = false;
 }
 
 } // namespace wardwell

@@ -45,6 +45,8 @@ public:
 
     BatchRenderer();
 
+    /// Forgets what was added, keeping what was drawn last to compare with. Call it before adding a frame's polygons.
+    void Begin();
     /// The polygon must be convex. A shape needs no texture and joins any batch.
     void Add(std::span<const Vertex> polygon, const Texture* texture, Pass pass);
     /// Where what was added may draw otherwise than what the last flush drew, each in pixels. Call it once drawing
@@ -52,8 +54,8 @@ public:
     const std::vector<Area>& Changes();
     /// Where what was added lies, polygon by polygon, in pixels.
     const std::vector<Area>& Extents() const { return _extents; }
-    /// Draws and forgets what was added, onto the bound surface but only within the parts, leaving the rest as it
-    /// was; returns the number of batches.
+    /// Draws what was added onto the bound surface but only within the parts, leaving the rest as it was; returns the
+    /// number of batches. It may be drawn again, onto another surface.
     std::size_t Flush(Vec2 surfaceSize, std::span<const PixelRect> parts);
 
 private:
@@ -84,6 +86,7 @@ private:
     void Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount);
     /// Forgets what was added, keeping it to compare with.
     void Keep();
+    void Clear();
 
     Shader _detailed, _plain;
     VertexArray _array;
@@ -91,7 +94,7 @@ private:
     std::vector<Polygon> _polygons, _lastPolygons;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
-    bool _stamped = false;
+    bool _stamped = false, _drawn = false;
     SequenceChanges _sequence;
     std::vector<Area> _changes, _extents;
     std::vector<std::uint32_t> _clippedIndices;

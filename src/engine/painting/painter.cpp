@@ -39,6 +39,9 @@ Painter::Brush::Brush(const Pen& pen, const Area& extent, Color top, Color botto
     : Placement(pen), Extent(extent), Top(Premultiplied(pen, top)), Bottom(Premultiplied(pen, bottom)) {}
 
 void Painter::Begin(Vec2 surfaceSize) {
+    _batches.Begin();
+    // Only once the last frame is kept to compare with, and not when it ends: what it painted may be drawn twice.
+    _atlas.Tidy();
     _surfaceSize = surfaceSize;
     _covered = {};
 }
@@ -49,9 +52,7 @@ std::size_t Painter::End() {
 }
 
 std::size_t Painter::End(std::span<const PixelRect> parts) {
-    const std::size_t batches = _batches.Flush(_surfaceSize, parts);
-    _atlas.Tidy();
-    return batches;
+    return _batches.Flush(_surfaceSize, parts);
 }
 
 void Painter::Shape(const Pen& pen, const RoundedShape& shape) {

@@ -7,10 +7,12 @@
 #include "engine/runtime/canvas_components.h"
 #include "engine/runtime/world_components.h"
 #include "engine/scene/scene.h"
+#include "engine/screen/frame_check.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiator.h"
 #include "engine/templates/template_library.h"
 #include "engine/world/world_renderer.h"
+#include "platform/launch_options.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 
@@ -40,6 +42,8 @@ Engine::Engine(Container& container)
     RegisterWorldComponents(_components);
     _components.Add<AudioSource>("AudioSource", "group");
     RegisterCanvasComponents(_components);
+    if (container.IsBound<const LaunchOptions>() && container.Resolve<const LaunchOptions>().CheckFrames)
+        _frameCheck = std::make_unique<FrameCheck>(_worldRenderer);
 }
 
 Engine::~Engine() {
@@ -62,10 +66,18 @@ void Engine::Draw() {
     _scene.Guard([&] { covered = _canvases.Paint(); });
     _worldRenderer.DrawPreviews();
     // Only now, as a preview that the interface shows may just have been drawn again.
-    const std::span<const Area> changes = _canvases.Changes();
-    _worldRenderer.DrawScreen(covered, {changes, _canvases.Extents(), [this](std::span<const PixelRect> parts) {
-                                            _scene.Guard([&] { _canvases.Draw(parts); });
-                                        }});
+    const Overlay overlay = CanvasOverlay();
+    _worldRenderer.DrawScreen(covered, overlay);
+    if (_frameCheck) _frameCheck->Check(glm::ivec2(_canvases.Screen().Size()), overlay);
+}
+
+void Engine::DrawPlainly() {
+    _worldRenderer.DrawPlainly(CanvasOverlay());
+}
+
+Overlay Engine::CanvasOverlay() {
+    return {_canvases.Changes(), _canvases.Extents(),
+            [this](std::span<const PixelRect> parts) { _scene.Guard([&] { _canvases.Draw(parts); }); }};
 }
 
 int Engine::EscapedErrors() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/frame_loop.h"
 
 namespace wardwell {
@@ -7,9 +9,11 @@ namespace wardwell {
 class CanvasSystem;
 class ComponentRegistry;
 class Container;
+class FrameCheck;
 class Input;
 class Scene;
 class WorldRenderer;
+struct Overlay;
 
 /// Binds each of the platform's services by the type that its users ask for.
 void BindPlatform(Container& container, Platform& platform);
@@ -32,14 +36,22 @@ public:
 
     void Update(float deltaSeconds) override;
     void Draw() override;
+    /// Draws the last frame once more, plainly, into a surface of its own, and leaves that bound to be read: the
+    /// picture that the screen must show.
+    void DrawPlainly();
     int EscapedErrors() const override;
 
 private:
+    /// The interface that the world renderer lays over the world.
+    Overlay CanvasOverlay();
+
     Scene& _scene;
     ComponentRegistry& _components;
     WorldRenderer& _worldRenderer;
     CanvasSystem& _canvases;
     Input& _input;
+    /// Only for a developer who asks for it.
+    std::unique_ptr<FrameCheck> _frameCheck;
 };
 
 } // namespace wardwell

@@ -59,7 +59,7 @@ std::uint64_t DrawList::Fingerprint() const {
     for (const auto* calls : {&Solid, &Translucent}) {
         add(calls->size());
         for (const DrawCall& call : *calls) {
-            add(call.Triangles);
+            add(call.Triangles->Stamp());
             add(call.FirstIndex);
             add(call.IndexCount);
             add(call.Matrix);

@@ -54,11 +54,7 @@ out vec4 pixel;
 void main() { pixel = color; })";
 
 constexpr int ScreenSamples = 4;
-/// However little seems to change, every tile is drawn anew within this many frames.
-constexpr int FramesBetweenWholePictures = 120;
 constexpr std::uint64_t CallsBetweenFlushes = 200;
-/// Above this share of the screen, one pass over all of it costs less than many parts.
-constexpr float MostDrawnInParts = 0.5f;
 
 void ClearSurface(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
@@ -69,16 +65,6 @@ void ClearSurface(const Color& color) {
 
 void ClipTo(const PixelRect& part) {
     glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
-}
-
-void ClearParts(std::span<const PixelRect> parts, const Color& color) {
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(color.R, color.G, color.B, color.A);
-    for (const PixelRect& part : parts) {
-        ClipTo(part);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 /// The screen but for the pixels that lie wholly within `covered`, as up to four rectangles.
@@ -113,7 +99,8 @@ struct WorldRenderer::Program {
     std::optional<RenderTarget> SmoothSurface;
     /// The first camera's steady calls alone, with its depths.
     std::optional<RenderTarget> SteadySurface;
-    std::optional<RenderTarget> OverlaySurface;
+    /// The picture drawn plainly.
+    std::optional<RenderTarget> PlainSurface;
     LayerBlender Blender;
 };
 
@@ -130,24 +117,11 @@ void WorldRenderer::DrawPreviews() {
 
 void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const glm::ivec2 size(_world.ScreenSize());
-    auto& surface = _program->SmoothSurface;
-    if (!surface || surface->Size() != size) {
-        surface.emplace(size, ScreenSamples);
+    if (_tiles.Resize(size)) {
+        _program->SmoothSurface.emplace(size, ScreenSamples);
         _program->SteadySurface.emplace(size, ScreenSamples, true);
-        _tiles.Reset(size);
-        _steadyTiles.Reset(size);
-        _composedTiles.Reset(size);
-        _wholeScreen = {{{0, 0}, size}};
+        _composer.Resize(size);
         _mark = 0;
-    }
-    // A band of rows at a time, so that no frame pays for all of them.
-    const int rows = (size.y + ScreenTiles::TileSize.y - 1) / ScreenTiles::TileSize.y;
-    const int frame = _frame++ % FramesBetweenWholePictures;
-    const int first = rows * frame / FramesBetweenWholePictures, end = rows * (frame + 1) / FramesBetweenWholePictures;
-    if (first < end) {
-        const Area band{{0, float(first * ScreenTiles::TileSize.y)},
-                        {float(size.x - 1), float(end * ScreenTiles::TileSize.y - 1)}};
-        for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->Mark(band);
     }
 
     const Camera* main = _world.MainCamera();
@@ -160,24 +134,33 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
         Count(list);
         _views.push_back({&list, camera->Background(), camera != main});
     }
-    _history.Compare(_views, _tiles, _steadyTiles);
+    _history.Compare(_views, _tiles);
 
-    std::span<const PixelRect> steadyParts = _steadyTiles.TakeShown(covered);
-    if (_steadyTiles.TakenShare() > MostDrawnInParts) steadyParts = _wholeScreen;
-    if (!steadyParts.empty()) DrawSteadyParts(steadyParts, main ? main->Background() : Color{});
-    std::span<const PixelRect> parts = _tiles.TakeShown(covered);
-    const bool whole = _tiles.TakenShare() > MostDrawnInParts;
-    if (whole) parts = _wholeScreen;
-    _counts.Redrawn = whole ? 1 : _tiles.TakenShare();
-    if (!parts.empty()) DrawParts(parts, main ? main->Background() : Color{});
-    if (!overlay.Draw) {
-        surface->Resolve(parts);
-        // What a window hides is not even copied.
-        std::array<PixelRect, 4> shown;
-        surface->CopyToScreen(size, ShownParts(covered, size, shown));
+    const Color background = main ? main->Background() : Color{};
+    const std::span<const PixelRect> steadyParts = _tiles.Steady.TakeParts(covered);
+    if (!steadyParts.empty()) DrawSteadyParts(steadyParts, background);
+
+    // Of the tiles drawn again, some start from the steady picture, and the rest from the background: all of them
+    // while nothing is steady.
+    if (!_history.AnySteady()) _tiles.Whole.Add(_tiles.Picture);
+    _tiles.Picture.Drop(_tiles.Whole);
+    const std::span<const PixelRect> restored = _tiles.Picture.TakeParts(covered);
+    const std::span<const PixelRect> whole = _tiles.Whole.TakeParts(covered);
+    const bool everything = _tiles.Picture.TookWhole() || _tiles.Whole.TookWhole();
+    _counts.Redrawn = std::min(_tiles.Picture.TakenShare() + _tiles.Whole.TakenShare(), 1.f);
+    _drawnParts.assign(restored.begin(), restored.end());
+    _drawnParts.insert(_drawnParts.end(), whole.begin(), whole.end());
+    if (!_drawnParts.empty()) DrawParts(restored, whole, background);
+
+    const RenderTarget& surface = *_program->SmoothSurface;
+    if (overlay.Draw) {
+        _counts.Overlaid = _composer.Compose(surface, _drawnParts, everything, overlay, _tiles, _program->Blender);
         return;
     }
-    Compose(overlay, parts, whole);
+    surface.Resolve(_drawnParts);
+    // What a window hides is not even copied.
+    std::array<PixelRect, 4> shown;
+    surface.CopyToScreen(size, ShownParts(covered, size, shown));
 }
 
 void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Color& background) {
@@ -191,7 +174,7 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
         ClipTo(part);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (!_views.empty()) DrawView(*_views.front().List, 0, {&part, 1}, &_history.CallsOf(0), Calls::Steady);
+        if (!_views.empty()) DrawView(*_views.front().List, 0, {&part, 1}, &_history.CallsOf(0), Pass::Steady);
         glFlush();
     }
     // Copies between surfaces are clipped too.
@@ -199,44 +182,53 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
     steady.Resolve(parts);
 }
 
-void WorldRenderer::DrawParts(std::span<const PixelRect> parts, const Color& background) {
+void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<const PixelRect> whole,
+                              const Color& background) {
     const RenderTarget& steady = *_program->SteadySurface;
     _program->SmoothSurface->Bind();
     for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
     // Each sample that starts again this frame is marked in the stencil, so that the rest is drawn over all the parts
     // at once: a call that spans several is given only once. A part's start may stray into the row below it, and
-    // what strays is marked too, so it gets the rest drawn over it like the part that it strays into.
+    // what strays is marked too, so it gets the rest drawn over it like the part that it strays into. The samples
+    // that start from the background are told apart by the lowest bit.
     const int mark = NextMark();
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    // While the camera moves, nothing is steady, and the steady picture is its background alone.
-    const bool bare = !_history.AnySteady();
+    for (const PixelRect& part : restored) _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+    glEnable(GL_SCISSOR_TEST);
     glClearColor(background.R, background.G, background.B, background.A);
-    glClearStencil(mark);
-    for (const PixelRect& part : parts) {
-        if (bare) {
-            glEnable(GL_SCISSOR_TEST);
-            ClipTo(part);
-            glDepthMask(GL_TRUE);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        } else {
-            _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
-        }
+    glClearStencil(mark + 1);
+    for (const PixelRect& part : whole) {
+        ClipTo(part);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glFlush();
 
-    glStencilFunc(GL_EQUAL, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t index = 0; index < _views.size(); ++index) {
-        if (_views[index].ClearsDepth)
-            for (const PixelRect& part : parts) {
-                ClipTo(part);
-                glDepthMask(GL_TRUE);
-                glClear(GL_DEPTH_BUFFER_BIT);
-            }
-        DrawView(*_views[index].List, index, parts, &_history.CallsOf(index), index == 0 ? Calls::Moving : Calls::All);
+        const DrawHistory::DrawnCalls* drawn = &_history.CallsOf(index);
+        if (index > 0) {
+            glStencilFunc(GL_EQUAL, mark, 0xfe);
+            if (_views[index].ClearsDepth)
+                for (const PixelRect& part : _drawnParts) {
+                    ClipTo(part);
+                    glDepthMask(GL_TRUE);
+                    glClear(GL_DEPTH_BUFFER_BIT);
+                }
+            DrawView(*_views[index].List, index, _drawnParts, drawn);
+            continue;
+        }
+        if (!restored.empty()) {
+            glStencilFunc(GL_EQUAL, mark, 0xff);
+            DrawView(*_views[index].List, index, restored, drawn, Pass::Moving);
+        }
+        if (!whole.empty()) {
+            glStencilFunc(GL_EQUAL, mark + 1, 0xff);
+            DrawView(*_views[index].List, index, whole, drawn);
+        }
     }
     glFlush();
     glDisable(GL_STENCIL_TEST);
@@ -244,52 +236,42 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> parts, const Color& bac
 }
 
 int WorldRenderer::NextMark() {
-    _mark = _mark % 255 + 1;
-    // No sample may keep a mark from 255 frames before.
+    _mark = _mark % 127 + 1;
+    // No sample may keep a mark from 127 frames before.
     if (_mark == 1) {
         glDisable(GL_SCISSOR_TEST);
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    return _mark;
-}
-
-void WorldRenderer::Compose(const Overlay& overlay, std::span<const PixelRect> worldParts, bool wholeWorld) {
-    const RenderTarget& surface = *_program->SmoothSurface;
-    auto& layer = _program->OverlaySurface;
-    if (!layer || layer->Size() != surface.Size()) {
-        layer.emplace(surface.Size());
-        _overlayTiles.Reset(surface.Size());
-        _occupiedTiles.Reset(surface.Size());
-    }
-    for (const Area& change : overlay.Changes) _overlayTiles.Mark(change);
-    std::span<const PixelRect> overlaid = _overlayTiles.TakeShown({});
-    if (_overlayTiles.TakenShare() > MostDrawnInParts) overlaid = _wholeScreen;
-    _counts.Overlaid = overlaid.data() == _wholeScreen.data() ? 1 : _overlayTiles.TakenShare();
-    layer->Bind();
-    ClearParts(overlaid, {0, 0, 0, 0});
-    overlay.Draw(overlaid);
-
-    for (const auto* changed : {&worldParts, &overlaid})
-        for (const PixelRect& part : *changed) _composedTiles.Mark({Vec2(part.Min), Vec2(part.Max) - 0.5f});
-    if (wholeWorld) _composedTiles.MarkAll();
-    // Where the overlay draws nothing, the world's picture is all there is.
-    _occupiedTiles.MarkNone();
-    for (const Area& extent : overlay.Extents) _occupiedTiles.Mark(extent);
-    _layeredTiles = _composedTiles;
-    _layeredTiles.KeepOnly(_occupiedTiles);
-    std::span<const PixelRect> composed = _composedTiles.TakeShown({});
-    if (_composedTiles.TakenShare() > MostDrawnInParts) composed = _wholeScreen;
-    std::span<const PixelRect> layered = _layeredTiles.TakeShown({});
-    if (_layeredTiles.TakenShare() > MostDrawnInParts) layered = _wholeScreen;
-    surface.Resolve(composed);
-    surface.BindPicture();
-    _program->Blender.Blend(layer->Picture(), layered);
-    surface.CopyToScreen(surface.Size(), _wholeScreen);
+    return 2 * _mark;
 }
 
 void WorldRenderer::RedrawAll() {
-    for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->MarkAll();
+    _tiles.MarkAll();
+}
+
+void WorldRenderer::DrawPlainly(const Overlay& overlay) {
+    const glm::ivec2 size(_world.ScreenSize());
+    auto& surface = _program->PlainSurface;
+    if (!surface || surface->Size() != size) surface.emplace(size, ScreenSamples);
+    surface->Bind();
+    ClearSurface(_views.empty() ? Color{} : _views.front().Background);
+    const PixelRect whole{{0, 0}, size};
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t index = 0; index < _views.size(); ++index) {
+        UploadBillboards(*_views[index].List, index);
+        if (_views[index].ClearsDepth) {
+            glDisable(GL_SCISSOR_TEST);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        DrawView(*_views[index].List, index, {&whole, 1}, nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    surface->Resolve();
+    if (overlay.Draw) return _composer.ComposePlainly(*surface, overlay, _program->Blender);
+    surface->BindPicture();
 }
 
 void WorldRenderer::DrawPreview(Camera& camera) {
@@ -339,21 +321,24 @@ void WorldRenderer::UploadBillboards(const DrawList& list, std::size_t view) {
 }
 
 void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<const PixelRect> parts,
-                             const DrawHistory::Calls* areas, Calls calls) {
+                             const DrawHistory::DrawnCalls* history, Pass pass) {
     if (list.IsEmpty()) return;
     _program->Code.Use();
     Shader::Set(_program->ViewProjection, list.ViewProjection());
     SetLight(list);
     const auto touches = [&](const Area& pixels) {
-        return !areas || std::ranges::any_of(parts, [&](const PixelRect& part) { return Touches(pixels, part); });
+        return !history || std::ranges::any_of(parts, [&](const PixelRect& part) { return Touches(pixels, part); });
     };
-    // The areas hold the solid calls first, then the translucent ones.
-    std::size_t call = 0;
-    const auto due = [&] {
-        if (!areas) return true;
-        const DrawHistory::Drawn& drawn = (*areas)[call++];
-        if (calls != Calls::All && drawn.Steady != (calls == Calls::Steady)) return false;
-        return touches(drawn.Pixels);
+    // The history holds the list's calls in their order, each with where it is drawn and whether it is steady.
+    const auto submitAll = [&](bool translucent) {
+        if (!history) {
+            for (const DrawCall& call : translucent ? list.Translucent : list.Solid) Submit(call);
+            return;
+        }
+        for (const DrawHistory::Drawn& drawn : *history)
+            if (drawn.Translucent == translucent && (pass == Pass::All || drawn.Steady == (pass == Pass::Steady)) &&
+                touches(drawn.Pixels))
+                Submit(drawn.Call);
     };
 
     PixelRect around = parts.front();
@@ -364,25 +349,21 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (const DrawCall& solid : list.Solid)
-        if (due()) Submit(solid);
+    submitAll(false);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Over the steady picture, a shadow meets the floor that it lies on at the depth of one of a pixel's samples
-    // instead of each; drawn a little nearer, it still covers all of them.
-    if (calls == Calls::Moving) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1, -1);
-    }
-    for (const DrawCall& translucent : list.Translucent)
-        if (due()) Submit(translucent);
+    // instead of each; drawn a little nearer, it still covers all of them. So it is drawn so everywhere.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    submitAll(true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_CULL_FACE);
     const auto billboards = static_cast<std::uint32_t>(list.Billboards.Indices.size());
-    if (billboards && calls != Calls::Steady && std::ranges::any_of(list.BillboardAreas, touches))
+    if (billboards && pass != Pass::Steady && std::ranges::any_of(list.BillboardAreas, touches))
         Submit({&_program->Billboards[view], 0, billboards});
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

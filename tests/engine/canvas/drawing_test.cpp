@@ -83,7 +83,8 @@ TEST(CanvasDrawing, ShowsSignsInTheWorldAndPreviewsInWindows) {
 }
 
 /// An interface over a moving world, drawn as the game draws it, over what it kept from the frame before, and drawn
-/// whole, while its texts, places, order, opacity and previews change, and a window hides everything for a while.
+/// plainly, while its texts, places, order, opacity and previews change in part, and a window hides everything for a
+/// while.
 TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
     CanvasStage stage({540, 960}, true);
     stage.Show(R"({
@@ -124,8 +125,8 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
 
         const Bitmap kept = stage.Screen.Look();
         overlaid.push_back(renderer.Counts().Overlaid);
-        renderer.RedrawAll();
-        const Bitmap whole = stage.Screen.Look();
+        stage.Runtime.DrawPlainly();
+        const Bitmap whole = ReadPixels(kept.Size);
         int different = 0;
         for (std::size_t byte = 0; byte < kept.Pixels.size(); ++byte)
             different += kept.Pixels[byte] != whole.Pixels[byte];

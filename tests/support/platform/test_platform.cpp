@@ -21,7 +21,8 @@ LaunchOptions LaunchOptionsFor(const TestPlatformOptions& test, const std::files
             .SimulatesCalendar = true,
             .Seed = test.Seed,
             .Screenshot = test.Graphics ? temp / "screenshot.png" : "",
-            .Dev = test.Dev};
+            .Dev = test.Dev,
+            .CheckFrames = test.CheckFrames};
 }
 
 } // namespace

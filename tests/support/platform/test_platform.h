@@ -22,6 +22,8 @@ struct TestPlatformOptions {
     /// Whether there is an offscreen context to draw on.
     bool Graphics = false;
     bool Dev = false;
+    /// With `Dev`: log each frame that is not the picture drawn plainly.
+    bool CheckFrames = false;
     std::uint64_t Seed = 1;
 };
 

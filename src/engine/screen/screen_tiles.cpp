@@ -1,13 +1,20 @@
-#include "engine/world/screen_tiles.h"
+#include "engine/screen/screen_tiles.h"
 
 #include <algorithm>
 
 namespace wardwell {
+namespace {
+
+/// Above this share of a picture, one pass over all of it costs less than many parts.
+constexpr float MostDrawnInParts = 0.5f;
+
+} // namespace
 
 void ScreenTiles::Reset(glm::ivec2 size) {
     _size = size;
     _count = (size + (TileSize - 1)) / TileSize;
     _due.assign(static_cast<std::size_t>(_count.x * _count.y), 1);
+    _whole = {{0, 0}, size};
 }
 
 void ScreenTiles::MarkAll() {
@@ -20,6 +27,14 @@ void ScreenTiles::MarkNone() {
 
 void ScreenTiles::KeepOnly(const ScreenTiles& other) {
     for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] &= other._due[tile];
+}
+
+void ScreenTiles::Add(const ScreenTiles& other) {
+    for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] |= other._due[tile];
+}
+
+void ScreenTiles::Drop(const ScreenTiles& other) {
+    for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] &= !other._due[tile];
 }
 
 ScreenTiles::Range ScreenTiles::TilesOf(const Area& pixels) const {
@@ -42,7 +57,15 @@ bool ScreenTiles::Marks(const Area& pixels) const {
     return false;
 }
 
+std::span<const PixelRect> ScreenTiles::TakeParts(const Area& covered) {
+    TakeShown(covered);
+    _tookWhole = TakenShare() > MostDrawnInParts;
+    if (_tookWhole) return {&_whole, 1};
+    return _taken;
+}
+
 const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
+    _tookWhole = false;
     _taken.clear();
     _open.clear();
     const auto due = [&](int x, int y) {
@@ -77,6 +100,7 @@ const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
 }
 
 float ScreenTiles::TakenShare() const {
+    if (_tookWhole) return 1;
     float pixels = 0;
     for (const PixelRect& rect : _taken) pixels += float((rect.Max.x - rect.Min.x) * (rect.Max.y - rect.Min.y));
     return pixels / std::max(float(_size.x * _size.y), 1.f);

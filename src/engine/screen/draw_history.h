@@ -6,8 +6,8 @@
 
 #include "base/sequence_changes.h"
 #include "engine/scene/color.h"
+#include "engine/screen/kept_tiles.h"
 #include "engine/world/draw_list.h"
-#include "engine/world/screen_tiles.h"
 
 namespace wardwell {
 
@@ -26,19 +26,22 @@ public:
         DrawCall Call;
         Area Pixels;
         bool Translucent = false;
+        /// The stamp of the triangles' array, by which it is known.
+        std::uint64_t Contents = 0;
         std::uint64_t Key = 0;
         /// Drawn alike, and in the same order, in the frame before, and so kept in the picture of such calls; but for
         /// glass that something which moves may be seen through.
         bool Steady = false;
     };
-    /// The solid calls first.
-    using Calls = std::vector<Drawn>;
+    /// The calls of a list in their order, the solid ones first.
+    using DrawnCalls = std::vector<Drawn>;
 
-    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them; and in
-    /// `steadyTiles`, every tile where the steady calls of the first view may.
-    void Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles);
+    /// Marks every tile where this frame's views may draw otherwise than the last frame's, and keeps them; every tile
+    /// where the steady calls of the first view may; and every tile where the first view must be drawn whole instead
+    /// of over its steady picture.
+    void Compare(std::span<const View> views, KeptTiles& tiles);
     /// The calls of each of this frame's views.
-    const Calls& CallsOf(std::size_t view) const { return _this[view].Drawn; }
+    const DrawnCalls& CallsOf(std::size_t view) const { return _this[view].Drawn; }
     /// Whether the steady calls of this frame are any at all.
     bool AnySteady() const { return !_steady.empty(); }
 
@@ -48,7 +51,7 @@ private:
         Vec2 Viewport{0};
         Color Background;
         bool ClearsDepth = false;
-        Calls Drawn;
+        DrawnCalls Drawn;
         std::vector<Area> Billboards;
 
         bool LooksLike(const Frame& other) const;
@@ -57,12 +60,15 @@ private:
     /// Marks what the frame draws otherwise than the one before, or in another order.
     void MarkChanges(const Frame& before, Frame& now, ScreenTiles& tiles);
     void MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles);
+    void MarkWholeTiles(const Frame& before, const Frame& now, ScreenTiles& wholeTiles);
 
     std::vector<Frame> _last, _this;
-    Calls _lastSteady, _steady;
+    DrawnCalls _lastSteady, _steady;
     /// Where the first view's moving solids are.
     ScreenTiles _moving;
     SequenceChanges _changes;
+    /// The triangles that the first view drew in the frame before, wherever it drew them.
+    std::vector<std::uint64_t> _shapes;
 };
 
 } // namespace wardwell

@@ -1,16 +1,21 @@
-#include "engine/world/draw_history.h"
+#include "engine/screen/draw_history.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/hash_mix.h"
-#include "engine/world/screen_tiles.h"
 
 namespace wardwell {
 namespace {
 
-std::uint64_t KeyOf(const DrawCall& call, bool translucent) {
-    std::uint64_t hash = HashMix(reinterpret_cast<std::uintptr_t>(call.Triangles), translucent);
-    hash = HashMix(hash, (std::uint64_t{call.FirstIndex} << 32) | call.IndexCount);
+/// The triangles that a call draws, wherever it draws them.
+std::uint64_t ShapeOf(const DrawHistory::Drawn& drawn) {
+    return HashMix(drawn.Contents, (std::uint64_t{drawn.Call.FirstIndex} << 32) | drawn.Call.IndexCount);
+}
+
+std::uint64_t KeyOf(const DrawHistory::Drawn& drawn) {
+    const DrawCall& call = drawn.Call;
+    std::uint64_t hash = HashMix(ShapeOf(drawn), drawn.Translucent);
     std::uint32_t bits[16];
     std::memcpy(bits, &call.Matrix, sizeof bits);
     for (std::size_t word = 0; word < 16; word += 2)
@@ -21,7 +26,7 @@ std::uint64_t KeyOf(const DrawCall& call, bool translucent) {
 /// Whether two calls put the same triangles in the same place, to the bit.
 bool SameCall(const DrawHistory::Drawn& one, const DrawHistory::Drawn& other) {
     const DrawCall &a = one.Call, &b = other.Call;
-    return a.Triangles == b.Triangles && a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount &&
+    return one.Contents == other.Contents && a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount &&
            one.Translucent == other.Translucent && std::memcmp(&a.Matrix, &b.Matrix, sizeof(Mat4)) == 0;
 }
 
@@ -39,24 +44,25 @@ bool DrawHistory::Frame::LooksLike(const Frame& other) const {
            Background == other.Background && ClearsDepth == other.ClearsDepth;
 }
 
-void DrawHistory::Compare(std::span<const View> views, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
+void DrawHistory::Compare(std::span<const View> views, KeptTiles& tiles) {
     std::swap(_last, _this);
     _this.resize(views.size());
     bool alike = _last.size() == views.size();
     for (std::size_t index = 0; index < views.size(); ++index) {
         Record(views[index], _this[index]);
         alike = alike && _this[index].LooksLike(_last[index]);
-        if (alike) MarkChanges(_last[index], _this[index], tiles);
-        if (index == 0) MarkSteadyChanges(alike, tiles, steadyTiles);
+        if (alike) MarkChanges(_last[index], _this[index], tiles.Picture);
+        if (index == 0 && alike) MarkWholeTiles(_last[index], _this[index], tiles.Whole);
+        if (index == 0) MarkSteadyChanges(alike, tiles.Picture, tiles.Steady);
     }
-    if (!alike) tiles.MarkAll();
-    if (views.empty() && !_last.empty()) steadyTiles.MarkAll();
+    if (!alike) tiles.Picture.MarkAll();
+    if (views.empty() && !_last.empty()) tiles.Steady.MarkAll();
 }
 
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
     // A solid that moves behind steady glass must be drawn before it, so glass that may show one is drawn with the
     // moving calls. What lies on the ground hides nothing that stands on it.
-    Calls& drawn = _this.front().Drawn;
+    DrawnCalls& drawn = _this.front().Drawn;
     _moving = tiles;
     _moving.MarkNone();
     for (const Drawn& call : drawn)
@@ -71,9 +77,9 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
         if (call.Steady) _steady.push_back(call);
     // Nothing is steady in a view that changed: the steady picture is then its background alone, the same as before
     // if nothing was steady then either.
-    const bool bare = !alike && _lastSteady.empty() && _last.size() == _this.size() &&
-                      _last.front().Background == _this.front().Background;
-    if (!alike && !bare) return steadyTiles.MarkAll();
+    const bool backgroundAlone = !alike && _lastSteady.empty() && _last.size() == _this.size() &&
+                                 _last.front().Background == _this.front().Background;
+    if (!alike && !backgroundAlone) return steadyTiles.MarkAll();
     // The screen's picture is drawn again wherever the steady one is, so that it is always the one that the steady
     // picture and the rest of the calls make together.
     const auto mark = [&](const Area& pixels) {
@@ -86,6 +92,20 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
         [&](std::uint32_t index) { mark(_steady[index].Pixels); });
 }
 
+void DrawHistory::MarkWholeTiles(const Frame& before, const Frame& now, ScreenTiles& wholeTiles) {
+    // What only moved stands where it stood, on what lies beneath it. But triangles that were not drawn in the frame
+    // before, and solids that lie on the ground, may be drawn under a steady call, or at its depth: drawn over the
+    // steady picture, which keeps a single depth for each pixel, they could cover it. So where they are, the screen is
+    // drawn whole, every call in its order.
+    _shapes.clear();
+    for (const Drawn& call : before.Drawn) _shapes.push_back(ShapeOf(call));
+    std::ranges::sort(_shapes);
+    for (const Drawn& call : now.Drawn)
+        if (!call.Steady &&
+            ((!call.Translucent && OnTheGround(call.Call)) || !std::ranges::binary_search(_shapes, ShapeOf(call))))
+            wholeTiles.Mark(call.Pixels);
+}
+
 void DrawHistory::Record(const View& view, Frame& frame) const {
     const DrawList& list = *view.List;
     frame.ViewProjection = list.ViewProjection();
@@ -95,7 +115,8 @@ void DrawHistory::Record(const View& view, Frame& frame) const {
     frame.Drawn.clear();
     for (const bool translucent : {false, true})
         for (const DrawCall& call : translucent ? list.Translucent : list.Solid)
-            frame.Drawn.push_back({call, list.PixelsOf(call), translucent, KeyOf(call, translucent)});
+            frame.Drawn.push_back({call, list.PixelsOf(call), translucent, call.Triangles->Stamp()});
+    for (Drawn& drawn : frame.Drawn) drawn.Key = KeyOf(drawn);
     frame.Billboards = list.BillboardAreas;
 }
 

@@ -1,0 +1,61 @@
+#include "engine/screen/screen_composer.h"
+
+#include "engine/graphics/gl.h"
+#include "engine/graphics/layer_blender.h"
+#include "engine/screen/kept_tiles.h"
+
+namespace wardwell {
+namespace {
+
+void ClearParts(std::span<const PixelRect> parts) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (const PixelRect& part : parts) {
+        glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void ScreenComposer::Resize(glm::ivec2 size) {
+    _layer.emplace(size);
+    _plainLayer.reset();
+}
+
+float ScreenComposer::Compose(const RenderTarget& world, std::span<const PixelRect> worldParts, bool wholeWorld,
+                              const Overlay& overlay, KeptTiles& tiles, const LayerBlender& blender) {
+    for (const Area& change : overlay.Changes) tiles.Interface.Mark(change);
+    const std::span<const PixelRect> overlaid = tiles.Interface.TakeParts();
+    _layer->Bind();
+    ClearParts(overlaid);
+    overlay.Draw(overlaid);
+
+    for (const auto changed : {worldParts, overlaid})
+        for (const PixelRect& part : changed) tiles.Composed.Mark({Vec2(part.Min), Vec2(part.Max) - 0.5f});
+    if (wholeWorld) tiles.Composed.MarkAll();
+    // Where the interface draws nothing, the world's picture is all there is.
+    tiles.Occupied.MarkNone();
+    for (const Area& extent : overlay.Extents) tiles.Occupied.Mark(extent);
+    tiles.Layered = tiles.Composed;
+    tiles.Layered.KeepOnly(tiles.Occupied);
+    world.Resolve(tiles.Composed.TakeParts());
+    world.BindPicture();
+    blender.Blend(_layer->Picture(), tiles.Layered.TakeParts());
+    const PixelRect screen{{0, 0}, world.Size()};
+    world.CopyToScreen(world.Size(), {&screen, 1});
+    return tiles.Interface.TakenShare();
+}
+
+void ScreenComposer::ComposePlainly(const RenderTarget& world, const Overlay& overlay, const LayerBlender& blender) {
+    const PixelRect whole{{0, 0}, world.Size()};
+    if (!_plainLayer) _plainLayer.emplace(world.Size());
+    _plainLayer->Bind();
+    ClearParts({&whole, 1});
+    overlay.Draw({&whole, 1});
+    world.BindPicture();
+    blender.Blend(_plainLayer->Picture(), {&whole, 1});
+}
+
+} // namespace wardwell
