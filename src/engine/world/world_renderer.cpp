@@ -147,7 +147,12 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     if (first < end) {
         const Area band{{0, float(first * ScreenTiles::TileSize.y)},
                         {float(size.x - 1), float(end * ScreenTiles::TileSize.y - 1)}};
-        for (ScreenTiles* tiles : {&_tiles, &_steadyTiles, &_overlayTiles, &_composedTiles}) tiles->Mark(band);
+        for (ScreenTiles* tiles : {&_overlayTiles, &_composedTiles}) tiles->Mark(band);
+        // Not beneath a window, where the marks would pile up until it closes, and then cost a whole picture.
+        std::array<PixelRect, 4> shown;
+        for (const PixelRect& part : ShownParts(covered, size, shown))
+            if (const Area world = band.Overlap({Vec2(part.Min), Vec2(part.Max) - 0.5f}); !world.Empty())
+                for (ScreenTiles* tiles : {&_tiles, &_steadyTiles}) tiles->Mark(world);
     }
 
     const Camera* main = _world.MainCamera();

@@ -126,18 +126,33 @@ TEST_F(WorldPictureTest, OnlyAnOpaqueShapeOfTheSamePieceBuriesAnother) {
     }
 }
 
-TEST_F(WorldPictureTest, OnlyWhatAWindowHidesWhollyIsLeftOut) {
-    Show(R"({"Model": {"shapes": [{"box": 1}]}})");
-    const std::pair<std::string, std::size_t> cases[] = {{R"("Rect": 900, "Panel": "#fff")", 0},
-                                                         {R"("Rect": 900, "Panel": "#ffffff88")", 1},
-                                                         {R"("Rect": 900, "Panel": "#fff", "turn": [0, 0, 45])", 1},
-                                                         {R"("Rect": 900, "Panel": "#fff", "at": [0, 450, 0])", 1}};
+/// A figure that a window hides wholly is left out. What stands still stays in the list, though it is not drawn, so
+/// that the picture kept of it still holds when the window goes.
+TEST_F(WorldPictureTest, OnlyAFigureThatAWindowHidesWhollyIsLeftOut) {
+    Show(R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": "Figure"})");
+    const std::size_t figure = Draw().DrawCalls;
+    Show(R"({"at": [0, 0, -1.5], "Model": {"shapes": [{"box": 1}]}})");
+    const std::pair<std::string, std::size_t> cases[] = {
+        {R"("Rect": 900, "Panel": "#fff")", 1},
+        {R"("Rect": 900, "Panel": "#ffffff88")", figure + 1},
+        {R"("Rect": 900, "Panel": "#fff", "turn": [0, 0, 45])", figure + 1},
+        {R"("Rect": 900, "Panel": "#fff", "at": [0, 450, 0])", figure + 1}};
     for (const auto& [window, drawCalls] : cases) {
         SceneObject& canvas = Show(R"({"Canvas": {}, "/Window": {)" + window + "}}");
         EXPECT_EQ(Draw().DrawCalls, drawCalls) << window;
         canvas.Destroy();
-        EXPECT_EQ(Draw().DrawCalls, 1u) << window;
+        EXPECT_EQ(Draw().DrawCalls, figure + 1) << window;
     }
+}
+
+/// Long enough open that every tile beneath the window was due to be drawn anew now and then.
+TEST_F(WorldPictureTest, ClosingAWindowDrawsAgainOnlyWhatChangedBeneathIt) {
+    Show(R"({"Model": {"shapes": [{"floor": 40, "color": "#7a9"}, {"box": 1, "repeat": 5, "step": [1.5, 0, 0]}]}})");
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    SceneObject& window = Show(R"({"Canvas": {}, "/Window": {"Rect": [1000, 1600], "Panel": "#fff"}})");
+    for (int frame = 0; frame < 150; ++frame) Draw();
+    window.Destroy();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LT(Draw().Redrawn, .1f) << "frame " << frame << " after closing";
 }
 
 TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
