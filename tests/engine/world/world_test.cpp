@@ -172,6 +172,15 @@ TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
     card.Find("View")->SetActive(false);
     Draw();
     EXPECT_EQ(Draw().DrawCalls, 0u) << "nobody looks at it";
+
+    // As a page beside the one that a window shows.
+    SceneObject& page = Show(R"({"Canvas": {}, "/Viewport": {"Rect": {"size": 400, "clip": true},
+        "/View": {"at": [370, 0, 0], "Rect": 300, "Picture": {}}}})");
+    page.Find("Viewport/View")->Require<Picture>().SetTexture(texture);
+    card.Find("Target")->SetRotation(glm::angleAxis(glm::radians(30.f), WorldUp));
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "nothing of it shows";
+    page.Find("Viewport/View")->SetPosition({300, 0, 0});
+    EXPECT_GT(Draw().DrawCalls, 0u) << "a part of it shows";
 }
 
 TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesTheSurfaceOfAClosedOne) {
