@@ -11,7 +11,7 @@
 namespace wardwell {
 
 void ModelRenderer::Read(FieldReader& read) {
-    _asset = &_library.Load(TakeMembers(read, {"use", "colors", "color", "shapes", "shadow"}));
+    _asset = &_library.Load(TakenMembers(read, {"use", "colors", "color", "shapes", "shadow"}));
 }
 
 void ModelRenderer::BindAnimator() {

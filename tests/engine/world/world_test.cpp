@@ -6,6 +6,7 @@
 #include "engine/canvas/picture.h"
 #include "engine/graphics/render_target.h"
 #include "engine/models/model_library.h"
+#include "engine/models/model_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
@@ -112,6 +113,16 @@ TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
 
     Show(R"({"Model": {"shapes": [{"box": 1, "round": 0, "repeat": 100, "step": [10, 0, -10]}]}})");
     EXPECT_LE(Draw().Triangles, 3 * 12u);
+}
+
+TEST_F(WorldPictureTest, EqualModelsShareOneAssetWhateverTheOrderOfTheirMembers) {
+    const auto asset = [&](const char* model) {
+        return &Show(Format(R"({{"Model": {0}}})", model)).Require<ModelRenderer>().Asset();
+    };
+    const auto* first = asset(R"({"color": "#f00", "shapes": [{"box": 1}, {"ball": 1}]})");
+    EXPECT_EQ(asset(R"({"shapes": [{"box": 1}, {"ball": 1}], "color": "#f00"})"), first);
+    EXPECT_NE(asset(R"({"color": "#0f0", "shapes": [{"box": 1}, {"ball": 1}]})"), first);
+    EXPECT_NE(asset(R"({"color": "#f00", "shapes": [{"box": 1}]})"), first);
 }
 
 TEST_F(WorldPictureTest, OnlyAnOpaqueShapeOfTheSamePieceBuriesAnother) {
