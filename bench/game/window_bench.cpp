@@ -25,8 +25,8 @@ using Opener = std::function<void(RichCity&, UIWindowsManager&)>;
 constexpr int FramesToSettle = 30;
 
 /// The slowest frame from the tap that opens the window until it is at rest, and from the tap that closes it. A tap
-/// is handled in the frame that it comes in, so its work is timed with that frame. The first opening, which also
-/// makes what any window needs once in a game, is not counted.
+/// is handled in the frame that it comes in, so its work is timed with that frame. The first opening in a game also
+/// reads the templates and lays out text in sizes not seen before, and is counted on its own.
 void OpeningAndClosing(benchmark::State& state, const Opener& open) {
     RichCity city(true);
     auto& windows = city.Get<UIWindowsManager>();
@@ -40,8 +40,7 @@ void OpeningAndClosing(benchmark::State& state, const Opener& open) {
     };
     const auto openIt = [&] { open(city, windows); };
     const auto closeIt = [&] { windows.CloseAllWindows(); };
-    worstFrame(openIt);
-    worstFrame(closeIt);
+    const double firstOpening = worstFrame(openIt), firstClosing = worstFrame(closeIt);
 
     double opening = 0, closing = 0;
     for (auto _ : state) {
@@ -52,6 +51,8 @@ void OpeningAndClosing(benchmark::State& state, const Opener& open) {
     }
     state.counters["open_worst_ms"] = opening * 1000;
     state.counters["close_worst_ms"] = closing * 1000;
+    state.counters["first_open_ms"] = firstOpening * 1000;
+    state.counters["first_close_ms"] = firstClosing * 1000;
 }
 
 template <class Room>
