@@ -226,6 +226,27 @@ TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesT
     EXPECT_EQ(surfaces->KeptCount(), 0u) << "and the next one takes it";
     EXPECT_GT(Pixel({270, 480}).r, 200) << "showing its own subject at once";
     EXPECT_LT(Pixel({270, 480}).b, 50);
+
+    card->Destroy();
+    Draw();
+    card = open("#f00");
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "the same subject again finds its picture on the surface given back";
+    EXPECT_GT(Pixel({270, 480}).r, 200);
+    card->Find("Target")->SetRotation(glm::angleAxis(glm::radians(30.f), WorldUp));
+    EXPECT_GT(Draw().DrawCalls, 0u) << "and draws when it changes";
+
+    card->Destroy();
+    SceneObject* other = open("#00f");
+    card = open("#f00");
+    Draw();
+    other->Destroy();
+    Draw();
+    card->Destroy();
+    Draw();
+    card = open("#f00");
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "of two given back, the one with its picture";
+    EXPECT_GT(Pixel({270, 480}).r, 200);
+    EXPECT_LT(Pixel({270, 480}).b, 50);
 }
 
 TEST_F(WorldPictureTest, FiguresThatOthersMostlyHideAreDrawnCoarserAndThoseWhollyHiddenNotAtAll) {
