@@ -27,7 +27,7 @@ void FadeFrom(const AnimatedPose& from, AnimatedPose& to, float share) {
 } // namespace
 
 void Animator::Read(FieldReader& read) {
-    _graph = &_library.Load(TakeMembers(read, {"use", "fade", "parameters", "states", "transitions"}));
+    _graph = &_library.Load(TakenMembers(read, {"use", "fade", "parameters", "states", "transitions"}));
     for (const auto& parameter : _graph->Parameters) _values.push_back(parameter.Initial);
     std::string start;
     read("start", start);

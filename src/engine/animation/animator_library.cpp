@@ -88,11 +88,11 @@ AnimatorGraph::Transition ReadTransition(const AnimatorGraph& graph, const Json&
 
 } // namespace
 
-const AnimatorGraph& AnimatorLibrary::Load(const Json& description) {
-    std::string key = WriteJson(description);
+const AnimatorGraph& AnimatorLibrary::Load(const TakenMembers& description) {
+    std::string key = description.Text();
     if (const AnimatorGraph* known = _graphs.Find(key)) return *known;
     AnimatorGraph graph;
-    Extend(graph, description);
+    Extend(graph, description.Copy());
     if (graph.States.empty()) throw JsonError("an animator needs a state");
     return _graphs.Add(std::move(key), std::move(graph));
 }

@@ -5,12 +5,14 @@
 
 namespace wardwell {
 
+class TakenMembers;
+
 /// Reads animator descriptions and the ".anim.json" files that they use. Equal descriptions share one graph.
 class AnimatorLibrary {
 public:
     explicit AnimatorLibrary(const IResources& resources) : _files(resources, ".anim.json") {}
 
-    const AnimatorGraph& Load(const Json& description);
+    const AnimatorGraph& Load(const TakenMembers& description);
 
 private:
     void Extend(AnimatorGraph& graph, const Json& description);

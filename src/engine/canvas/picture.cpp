@@ -34,22 +34,21 @@ float Picture::NaturalLength(const Rect& rect, int axis) const {
 }
 
 void Picture::Paint(Painter& painter, const Rect& rect) {
-    const Texture* rendered = _texture ? _texture->Sample() : nullptr;
-    if (_texture ? !rendered : !_sprite) return;
-
+    if (!_texture && !_sprite) return;
     Pen pen = rect.GetPen();
     Area area = rect.Inside();
     if (Fit != Fitting::Stretch) {
-        const Vec2 natural = rendered ? Vec2(rendered->Size()) : _sprite->NaturalSize();
+        const Vec2 natural = _texture ? Vec2(_texture->Size()) : _sprite->NaturalSize();
         const Vec2 ratio = area.Size() / natural;
         if (Fit == Fitting::Cover) pen.Clip = pen.Clip.Overlap(pen.ToScreen * pen.Snap(area));
         area = Area::Around(
             area.Center(), natural * (Fit == Fitting::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)));
     }
-    if (rendered)
-        painter.Picture(pen, pen.Snap(area), *rendered, _tint, GetFill());
-    else
-        painter.Picture(pen, pen.Snap(area), *_sprite, _tint, GetFill());
+    area = pen.Snap(area);
+    if (!_texture) return painter.Picture(pen, area, *_sprite, _tint, GetFill());
+    // Asking for the picture has it drawn, which is worth it only where some of it shows.
+    if ((pen.ToScreen * area).Overlap(pen.Clip).Empty()) return;
+    if (const Texture* rendered = _texture->Sample()) painter.Picture(pen, area, *rendered, _tint, GetFill());
 }
 
 } // namespace wardwell

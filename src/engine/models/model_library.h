@@ -8,6 +8,7 @@
 namespace wardwell {
 
 class ModelAsset;
+class TakenMembers;
 
 /// Reads model descriptions and the ".model.json" files that they use. Equal descriptions share one asset.
 class ModelLibrary {
@@ -16,10 +17,13 @@ public:
     ~ModelLibrary();
 
     const ModelAsset& Load(const Json& description);
+    const ModelAsset& Load(const TakenMembers& description);
     /// Waits for the levels that are being baked aside, so that the next picture shows each model at its own.
     void FinishBaking() { _baker.Finish(); }
 
 private:
+    const ModelAsset& Add(std::string key, const Json& description);
+
     ContentFiles _files;
     OrderedMap<std::string, std::unique_ptr<ModelAsset>> _assets;
     /// Stops before the assets that it bakes for go.

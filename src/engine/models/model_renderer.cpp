@@ -11,7 +11,7 @@
 namespace wardwell {
 
 void ModelRenderer::Read(FieldReader& read) {
-    _asset = &_library.Load(TakeMembers(read, {"use", "colors", "color", "shapes", "shadow"}));
+    _asset = &_library.Load(TakenMembers(read, {"use", "colors", "color", "shapes", "shadow"}));
 }
 
 void ModelRenderer::BindAnimator() {
@@ -22,7 +22,9 @@ void ModelRenderer::BindAnimator() {
 }
 
 void ModelRenderer::Draw(DrawList& list) {
-    if (!list.InView(Asset().Reach(), Object().WorldMatrix())) return;
+    // Only what moves is left out beneath a window: a posed figure is drawn again wherever it goes anyway.
+    const Mat4& place = Object().WorldMatrix();
+    if (_animator ? !list.Visible(Asset().Reach(), place) : !list.InView(Asset().Reach(), place)) return;
     const auto& places = PlacePieces();
     if (!_animator) return Asset().Draw(list, places);
     const Bounds solids = Asset().Extent(places, false);

@@ -143,7 +143,7 @@ void Particles::Draw(DrawList& list) {
     for (const Particle& particle : _particles) cloud.Add(particle.Position);
     const float margin = 2 * std::max(_style.Size.x, _style.Size.y);
     const Mat4& world = Object().WorldMatrix();
-    if (!list.InView({cloud.Min - margin, cloud.Max + margin}, world)) return;
+    if (!list.Visible({cloud.Min - margin, cloud.Max + margin}, world)) return;
 
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         const ParticleLook look = LookOf(index);

@@ -56,10 +56,21 @@ void ReadValue(const Json& json, TemplateRef& value, ReadContext& context) {
     value = json.is_null() ? nullptr : &TemplateContextOf(context).Templates->Load(ReadJson<std::string>(json));
 }
 
-Json TakeMembers(FieldReader& read, std::initializer_list<const char*> keys) {
-    Json members = Json::object();
+TakenMembers::TakenMembers(FieldReader& read, std::initializer_list<const char*> keys) {
     for (const char* key : keys)
-        if (const Json* value = read.Take(key)) members[key] = *value;
+        if (const Json* value = read.Take(key)) _members.emplace_back(key, value);
+}
+
+std::string TakenMembers::Text() const {
+    std::string text = "{";
+    for (const auto& [key, value] : _members)
+        text += (text.size() > 1 ? "," : "") + WriteJson(key) + ":" + WriteJson(*value);
+    return text + "}";
+}
+
+Json TakenMembers::Copy() const {
+    Json members = Json::object();
+    for (const auto& [key, value] : _members) members[key] = *value;
     return members;
 }
 

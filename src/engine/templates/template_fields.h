@@ -37,8 +37,20 @@ void ReadValue(const Json& json, Layer& value, ReadContext& context);
 /// The resource path of another template, which must exist.
 void ReadValue(const Json& json, TemplateRef& value, ReadContext& context);
 
-/// The named members of the object being read, for a reader of their own.
-Json TakeMembers(FieldReader& read, std::initializer_list<const char*> keys);
+/// The named members of the object being read, for a reader of their own. They count as read, and stay where they
+/// are until a copy is asked for, so that what was made from equal members before is found without one.
+class TakenMembers {
+public:
+    TakenMembers(FieldReader& read, std::initializer_list<const char*> keys);
+
+    /// The text of the copy, without making it.
+    std::string Text() const;
+    /// The members, in the order of the keys, as an object of their own.
+    Json Copy() const;
+
+private:
+    std::vector<std::pair<const char*, const Json*>> _members;
+};
 
 /// The place of a name in a list, without regard to case.
 int ReadNameIndex(const Json& json, std::initializer_list<std::string_view> names);

@@ -27,9 +27,17 @@ void DrawList::Begin(const Camera& camera, const Area& covered) {
 }
 
 bool DrawList::InView(const Bounds& bounds, const Mat4& matrix) const {
-    const Bounds clip = bounds.Transformed(_viewProjection * matrix);
-    const Area seen = Area{Vec2(clip.Min), Vec2(clip.Max)}.Overlap({Vec2(-1), Vec2(1)});
+    return !SeenPart(bounds, matrix).Empty();
+}
+
+bool DrawList::Visible(const Bounds& bounds, const Mat4& matrix) const {
+    const Area seen = SeenPart(bounds, matrix);
     return !seen.Empty() && !(_covered.Contains(seen.Min) && _covered.Contains(seen.Max));
+}
+
+Area DrawList::SeenPart(const Bounds& bounds, const Mat4& matrix) const {
+    const Bounds clip = bounds.Transformed(_viewProjection * matrix);
+    return Area{Vec2(clip.Min), Vec2(clip.Max)}.Overlap({Vec2(-1), Vec2(1)});
 }
 
 Area DrawList::OnScreen(const Bounds& bounds) const {

@@ -35,12 +35,15 @@ public:
     /// Where the billboards of each drawable fall, in pixels.
     std::vector<Area> BillboardAreas;
 
-    /// Empties the list, keeping its memory. The `covered` pixels count as out of view.
+    /// Empties the list, keeping its memory. The `covered` pixels hide what lies wholly within them.
     void Begin(const Camera& camera, const Area& covered = {});
     bool IsEmpty() const { return Solid.empty() && Translucent.empty() && Billboards.Indices.empty(); }
 
-    /// Whether any of a box, placed by the matrix, may be in view.
+    /// Whether any of a box, placed by the matrix, may be in view, hidden or not.
     bool InView(const Bounds& bounds, const Mat4& matrix) const;
+    /// Whether it may also be seen, not hidden wholly by the covered pixels. Only what moves is left out for that: what
+    /// stands still stays in the list, though it is not drawn, so that its kept picture holds when the cover goes.
+    bool Visible(const Bounds& bounds, const Mat4& matrix) const;
     /// How many pixels one unit of the matrix's space covers.
     float PixelsPerUnit(const Mat4& matrix) const;
     /// The pixels that a box in the world covers, from the bottom left corner.
@@ -67,6 +70,9 @@ public:
     const Vec3& ShadowSlope() const { return _shadowSlope; }
 
 private:
+    /// The part of the view that a box may touch, in clip space.
+    Area SeenPart(const Bounds& bounds, const Mat4& matrix) const;
+
     Mat4 _viewProjection{1};
     Vec2 _viewport{1};
     /// In clip space.

@@ -17,16 +17,29 @@ constexpr std::size_t MostKept = 8;
 PreviewSurfaces::PreviewSurfaces() = default;
 PreviewSurfaces::~PreviewSurfaces() = default;
 
-std::unique_ptr<RenderTarget> PreviewSurfaces::Take(glm::ivec2 size) {
-    const auto found = std::ranges::find_if(_kept, [&](const auto& surface) { return surface->Size() == size; });
+std::unique_ptr<RenderTarget> PreviewSurfaces::Take(glm::ivec2 size, std::optional<std::uint64_t>& picture) {
+    const auto found = std::ranges::find_if(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; });
+    picture.reset();
     if (found == _kept.end()) return std::make_unique<RenderTarget>(size, Samples);
-    auto surface = std::move(*found);
+    picture = found->Picture;
+    auto surface = std::move(found->Surface);
     _kept.erase(found);
     return surface;
 }
 
-void PreviewSurfaces::GiveBack(std::unique_ptr<RenderTarget> surface) {
-    if (surface && _kept.size() < MostKept) _kept.push_back(std::move(surface));
+void PreviewSurfaces::GiveBack(std::unique_ptr<RenderTarget> surface, std::optional<std::uint64_t> picture) {
+    if (surface && _kept.size() < MostKept) _kept.push_back({std::move(surface), picture});
+}
+
+bool PreviewSurfaces::TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown) {
+    const auto found = std::ranges::find_if(
+        _kept, [&](const Kept& kept) { return kept.Picture == picture && kept.Surface->Size() == surface.Size(); });
+    if (found == _kept.end()) return false;
+    std::swap(*found->Surface, surface);
+    std::swap(found->Picture, shown);
+    // What shows the surface must tell that its pixels changed.
+    surface.Picture().NoteDrawnInto();
+    return true;
 }
 
 } // namespace wardwell

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace wardwell {
@@ -9,21 +11,28 @@ namespace wardwell {
 class RenderTarget;
 
 /// The off-screen surfaces that previews gave back when their windows closed, kept for the next preview of the same
-/// size: making one costs more than drawing on it, and windows open again and again.
+/// size: making one costs more than drawing on it, and windows open again and again, mostly on what they showed.
 class PreviewSurfaces {
 public:
     PreviewSurfaces();
     ~PreviewSurfaces();
 
-    /// One that was given back, or else a new one.
-    std::unique_ptr<RenderTarget> Take(glm::ivec2 size);
-    /// Keeps it, unless enough are kept already.
-    void GiveBack(std::unique_ptr<RenderTarget> surface);
+    /// One that was given back, with the `picture` on it, or else a new one.
+    std::unique_ptr<RenderTarget> Take(glm::ivec2 size, std::optional<std::uint64_t>& picture);
+    /// Keeps it with the `picture` on it, as `DrawList::Fingerprint` tells it, unless enough are kept already.
+    void GiveBack(std::unique_ptr<RenderTarget> surface, std::optional<std::uint64_t> picture = {});
+    /// Trades what is on `surface`, the picture `shown`, for that of a kept surface of its size that shows `picture`;
+    /// false when none does. The surface stays where it is, so that what was to show it shows the picture.
+    bool TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown);
 
     std::size_t KeptCount() const { return _kept.size(); }
 
 private:
-    std::vector<std::unique_ptr<RenderTarget>> _kept;
+    struct Kept {
+        std::unique_ptr<RenderTarget> Surface;
+        std::optional<std::uint64_t> Picture;
+    };
+    std::vector<Kept> _kept;
 };
 
 } // namespace wardwell

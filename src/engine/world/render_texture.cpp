@@ -11,7 +11,7 @@ RenderTexture::RenderTexture(glm::ivec2 size, std::weak_ptr<PreviewSurfaces> sur
     : _size(size), _surfaces(std::move(surfaces)) {}
 
 RenderTexture::~RenderTexture() {
-    if (const auto surfaces = _surfaces.lock()) surfaces->GiveBack(std::move(_target));
+    if (const auto surfaces = _surfaces.lock()) surfaces->GiveBack(std::move(_target), _shown);
 }
 
 const Texture* RenderTexture::Sample() {
@@ -19,13 +19,15 @@ const Texture* RenderTexture::Sample() {
     _requested = true;
     if (!_target) {
         const auto surfaces = _surfaces.lock();
-        _target = surfaces ? surfaces->Take(_size) : std::make_unique<RenderTarget>(_size, Samples);
+        _target = surfaces ? surfaces->Take(_size, _shown) : std::make_unique<RenderTarget>(_size, Samples);
     }
     return &_target->Picture();
 }
 
 const RenderTarget* RenderTexture::TakeRequest(std::uint64_t picture) {
     if (!std::exchange(_requested, false) || _shown == picture) return nullptr;
+    if (const auto surfaces = _surfaces.lock(); surfaces && surfaces->TradeFor(picture, *_target, _shown))
+        return nullptr;
     _shown = picture;
     return _target.get();
 }

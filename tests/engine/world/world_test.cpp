@@ -6,6 +6,7 @@
 #include "engine/canvas/picture.h"
 #include "engine/graphics/render_target.h"
 #include "engine/models/model_library.h"
+#include "engine/models/model_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
@@ -114,6 +115,16 @@ TEST_F(WorldPictureTest, WhatIsFarOrOutOfViewCostsLittle) {
     EXPECT_LE(Draw().Triangles, 3 * 12u);
 }
 
+TEST_F(WorldPictureTest, EqualModelsShareOneAssetWhateverTheOrderOfTheirMembers) {
+    const auto asset = [&](const char* model) {
+        return &Show(Format(R"({{"Model": {0}}})", model)).Require<ModelRenderer>().Asset();
+    };
+    const auto* first = asset(R"({"color": "#f00", "shapes": [{"box": 1}, {"ball": 1}]})");
+    EXPECT_EQ(asset(R"({"shapes": [{"box": 1}, {"ball": 1}], "color": "#f00"})"), first);
+    EXPECT_NE(asset(R"({"color": "#0f0", "shapes": [{"box": 1}, {"ball": 1}]})"), first);
+    EXPECT_NE(asset(R"({"color": "#f00", "shapes": [{"box": 1}]})"), first);
+}
+
 TEST_F(WorldPictureTest, OnlyAnOpaqueShapeOfTheSamePieceBuriesAnother) {
     const std::pair<std::string, std::size_t> cases[] = {{R"("box": 2)", 12},
                                                          {R"("box": [2, 1, 2])", 24},
@@ -126,18 +137,33 @@ TEST_F(WorldPictureTest, OnlyAnOpaqueShapeOfTheSamePieceBuriesAnother) {
     }
 }
 
-TEST_F(WorldPictureTest, OnlyWhatAWindowHidesWhollyIsLeftOut) {
-    Show(R"({"Model": {"shapes": [{"box": 1}]}})");
-    const std::pair<std::string, std::size_t> cases[] = {{R"("Rect": 900, "Panel": "#fff")", 0},
-                                                         {R"("Rect": 900, "Panel": "#ffffff88")", 1},
-                                                         {R"("Rect": 900, "Panel": "#fff", "turn": [0, 0, 45])", 1},
-                                                         {R"("Rect": 900, "Panel": "#fff", "at": [0, 450, 0])", 1}};
+/// A figure that a window hides wholly is left out. What stands still stays in the list, though it is not drawn, so
+/// that the picture kept of it still holds when the window goes.
+TEST_F(WorldPictureTest, OnlyAFigureThatAWindowHidesWhollyIsLeftOut) {
+    Show(R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": "Figure"})");
+    const std::size_t figure = Draw().DrawCalls;
+    Show(R"({"at": [0, 0, -1.5], "Model": {"shapes": [{"box": 1}]}})");
+    const std::pair<std::string, std::size_t> cases[] = {
+        {R"("Rect": 900, "Panel": "#fff")", 1},
+        {R"("Rect": 900, "Panel": "#ffffff88")", figure + 1},
+        {R"("Rect": 900, "Panel": "#fff", "turn": [0, 0, 45])", figure + 1},
+        {R"("Rect": 900, "Panel": "#fff", "at": [0, 450, 0])", figure + 1}};
     for (const auto& [window, drawCalls] : cases) {
         SceneObject& canvas = Show(R"({"Canvas": {}, "/Window": {)" + window + "}}");
         EXPECT_EQ(Draw().DrawCalls, drawCalls) << window;
         canvas.Destroy();
-        EXPECT_EQ(Draw().DrawCalls, 1u) << window;
+        EXPECT_EQ(Draw().DrawCalls, figure + 1) << window;
     }
+}
+
+/// Long enough open that every tile beneath the window was due to be drawn anew now and then.
+TEST_F(WorldPictureTest, ClosingAWindowDrawsAgainOnlyWhatChangedBeneathIt) {
+    Show(R"({"Model": {"shapes": [{"floor": 40, "color": "#7a9"}, {"box": 1, "repeat": 5, "step": [1.5, 0, 0]}]}})");
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    SceneObject& window = Show(R"({"Canvas": {}, "/Window": {"Rect": [1000, 1600], "Panel": "#fff"}})");
+    for (int frame = 0; frame < 150; ++frame) Draw();
+    window.Destroy();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_LT(Draw().Redrawn, .1f) << "frame " << frame << " after closing";
 }
 
 TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
@@ -157,6 +183,15 @@ TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
     card.Find("View")->SetActive(false);
     Draw();
     EXPECT_EQ(Draw().DrawCalls, 0u) << "nobody looks at it";
+
+    // As a page beside the one that a window shows.
+    SceneObject& page = Show(R"({"Canvas": {}, "/Viewport": {"Rect": {"size": 400, "clip": true},
+        "/View": {"at": [370, 0, 0], "Rect": 300, "Picture": {}}}})");
+    page.Find("Viewport/View")->Require<Picture>().SetTexture(texture);
+    card.Find("Target")->SetRotation(glm::angleAxis(glm::radians(30.f), WorldUp));
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "nothing of it shows";
+    page.Find("Viewport/View")->SetPosition({300, 0, 0});
+    EXPECT_GT(Draw().DrawCalls, 0u) << "a part of it shows";
 }
 
 TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesTheSurfaceOfAClosedOne) {
@@ -190,6 +225,27 @@ TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesT
     EXPECT_GT(Draw().DrawCalls, 0u);
     EXPECT_EQ(surfaces->KeptCount(), 0u) << "and the next one takes it";
     EXPECT_GT(Pixel({270, 480}).r, 200) << "showing its own subject at once";
+    EXPECT_LT(Pixel({270, 480}).b, 50);
+
+    card->Destroy();
+    Draw();
+    card = open("#f00");
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "the same subject again finds its picture on the surface given back";
+    EXPECT_GT(Pixel({270, 480}).r, 200);
+    card->Find("Target")->SetRotation(glm::angleAxis(glm::radians(30.f), WorldUp));
+    EXPECT_GT(Draw().DrawCalls, 0u) << "and draws when it changes";
+
+    card->Destroy();
+    SceneObject* other = open("#00f");
+    card = open("#f00");
+    Draw();
+    other->Destroy();
+    Draw();
+    card->Destroy();
+    Draw();
+    card = open("#f00");
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "of two given back, the one with its picture";
+    EXPECT_GT(Pixel({270, 480}).r, 200);
     EXPECT_LT(Pixel({270, 480}).b, 50);
 }
 

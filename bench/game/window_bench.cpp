@@ -1,0 +1,97 @@
+// The frames that open a window and close it again, in the city, drawn and finished. The target is 33 ms for the
+// slowest of them on two cores: run this under `taskset -c 0,1` with `LP_NUM_THREADS=2`.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "model/game/user_entity.h"
+#include "model/parking/parking_entity.h"
+#include "model/rooms/reception_entity.h"
+#include "model/rooms/room_container.h"
+#include "support/game/rich_city.h"
+#include "ui/framework/windows_manager.h"
+
+namespace wardwell {
+namespace {
+
+using Opener = std::function<void(RichCity&, UIWindowsManager&)>;
+
+/// A window eases in over a quarter of a second, and the world beneath it comes back in the frame that closes it.
+constexpr int FramesToSettle = 30;
+
+/// The slowest frame from the tap that opens the window until it is at rest, and from the tap that closes it. A tap
+/// is handled in the frame that it comes in, so its work is timed with that frame. The first opening in a game also
+/// reads the templates and lays out text in sizes not seen before, and is counted on its own.
+void OpeningAndClosing(benchmark::State& state, const Opener& open) {
+    RichCity city(true);
+    auto& windows = city.Get<UIWindowsManager>();
+    const auto worstFrame = [&](const std::function<void()>& tap) {
+        const auto start = std::chrono::steady_clock::now();
+        tap();
+        double worst = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        worst += city.DrawnFrame();
+        for (int frame = 1; frame < FramesToSettle; ++frame) worst = std::max(worst, city.DrawnFrame());
+        return worst;
+    };
+    const auto openIt = [&] { open(city, windows); };
+    const auto closeIt = [&] { windows.CloseAllWindows(); };
+    const double firstOpening = worstFrame(openIt), firstClosing = worstFrame(closeIt);
+
+    double opening = 0, closing = 0;
+    for (auto _ : state) {
+        const double opened = worstFrame(openIt), closed = worstFrame(closeIt);
+        opening = std::max(opening, opened);
+        closing = std::max(closing, closed);
+        state.SetIterationTime(std::max(opened, closed));
+    }
+    state.counters["open_worst_ms"] = opening * 1000;
+    state.counters["close_worst_ms"] = closing * 1000;
+    state.counters["first_open_ms"] = firstOpening * 1000;
+    state.counters["first_close_ms"] = firstClosing * 1000;
+}
+
+template <class Room>
+std::shared_ptr<Room> RoomOf(RichCity& city, std::string_view roomTypeId) {
+    return std::dynamic_pointer_cast<Room>(city.Get<RoomContainer>().TryFindRoomByRoomType(roomTypeId));
+}
+
+void Windows(benchmark::internal::Benchmark* window) {
+    window->Iterations(8)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+BENCHMARK_CAPTURE(OpeningAndClosing, Cabinet, [](RichCity& city, UIWindowsManager& windows) {
+    windows.ShowWindowCabinet(city.Checkup());
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Reception, [](RichCity& city, UIWindowsManager& windows) {
+    windows.ShowWindowReception(RoomOf<ReceptionEntity>(city, "reception"));
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Parking, [](RichCity& city, UIWindowsManager& windows) {
+    windows.ShowWindowParking(RoomOf<ParkingEntity>(city, "parking"));
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Pharmacy, [](RichCity&, UIWindowsManager& windows) {
+    windows.ShowWindowPharmacy();
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Management, [](RichCity& city, UIWindowsManager& windows) {
+    auto& user = city.Get<UserEntity>();
+    windows.ShowWindowManagement(user.Building(), user.Location(), ManagementMode::Statistics);
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Location, [](RichCity&, UIWindowsManager& windows) {
+    windows.ShowWindowLocation();
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Quests, [](RichCity&, UIWindowsManager& windows) {
+    windows.ShowWindowQuests();
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Settings, [](RichCity&, UIWindowsManager& windows) {
+    windows.ShowWindowSettings();
+})->Apply(Windows);
+BENCHMARK_CAPTURE(OpeningAndClosing, Shop, [](RichCity&, UIWindowsManager& windows) {
+    windows.ShowWindowShop();
+})->Apply(Windows);
+
+} // namespace
+} // namespace wardwell
