@@ -39,8 +39,11 @@ float ScreenComposer::Compose(const RenderTarget& world, std::span<const PixelRe
     tiles.Occupied.MarkNone();
     for (const Area& extent : overlay.Extents) tiles.Occupied.Mark(extent);
     tiles.Layered = tiles.Composed;
+    const std::span<const PixelRect> composed = tiles.Composed.TakeParts();
+    // The world's picture, brought back whole, has lost the interface also where neither changed.
+    if (tiles.Composed.TookWhole()) tiles.Layered.MarkAll();
     tiles.Layered.KeepOnly(tiles.Occupied);
-    world.Resolve(tiles.Composed.TakeParts());
+    world.Resolve(composed);
     world.BindPicture();
     blender.Blend(_layer->Picture(), tiles.Layered.TakeParts());
     const PixelRect screen{{0, 0}, world.Size()};

@@ -24,7 +24,8 @@ struct Overlay {
 
 /// Puts the picture on the screen together from the world's and the interface's. The interface keeps a layer of its
 /// own, drawn again only where it changed, so that what moves beneath it costs it nothing; the layer is laid over the
-/// world wherever either changed and the interface draws anything.
+/// world wherever either changed and the interface draws anything, and wherever it draws anything when the world's
+/// picture is brought back whole.
 class ScreenComposer {
 public:
     /// For the screen of that size; needs a graphics context.

@@ -83,8 +83,8 @@ TEST(CanvasDrawing, ShowsSignsInTheWorldAndPreviewsInWindows) {
 }
 
 /// An interface over a moving world, drawn as the game draws it, over what it kept from the frame before, and drawn
-/// plainly, while its texts, places, order, opacity and previews change in part, and a window hides everything for a
-/// while.
+/// plainly, while its texts, places, order, opacity and previews change in part, a window hides everything for a
+/// while, and the world and the interface change together over more than half of the screen.
 TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
     CanvasStage stage({540, 960}, true);
     stage.Show(R"({
@@ -92,7 +92,9 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
         "/Ball": {"Model": {"shapes": [{"ball": 1, "color": "#fc0"}]}},
         "/Sign": {"at": [0, 3, 0], "Canvas": {"space": "world", "faceCamera": true}, "Rect": 100, "Panel": "#f00"},
         "/Back": {"Canvas": {"order": 1}, "/Card": {"Rect": {"size": 300, "alpha": 0.6}, "Panel": {"radius": [40, 40]}},
-                  "/Count": {"Rect": 200, "Label": {"text": "1", "size": 60, "color": "#fff"}}},
+                  "/Count": {"Rect": 200, "Label": {"text": "1", "size": 60, "color": "#fff"}},
+                  "/Banner": {"Rect": {"size": [1080, 200], "anchor": "top"}, "Panel": {"radius": 60}},
+                  "/Sheet": {"Rect": {"size": [1080, 860], "anchor": "bottom"}, "Panel": "#8a4"}},
         "/Front": {"Canvas": {"order": 2}, "/Badge": {"Rect": 200, "Panel": "#c0f8"}},
         "/Window": {"Canvas": {"order": 3}, "/View": {"Rect": 160, "Picture": {}}, "/Lens": {"Camera": {"subject": "Toy"}},
                     "/Toy": {"layer": "UiPreview", "Model": {"shapes": [{"box": 1, "color": "#0f0"}]}}},
@@ -104,23 +106,32 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
     SceneObject& badge = stage.Screen.Get("Badge");
     SceneObject& cover = stage.Screen.Get("Cover");
     SceneObject& window = stage.Screen.Get("Window");
+    SceneObject& sheet = stage.Screen.Get("Sheet");
     cover.SetActive(false);
+    sheet.SetActive(false);
     auto& renderer = stage.Services.Resolve<WorldRenderer>();
 
     std::vector<float> overlaid;
-    for (int frame = 0; frame < 50; ++frame) {
+    for (int frame = 0; frame < 52; ++frame) {
         if (frame == 2 || frame == 3) ball.SetPosition(Vec3(0, 0, 0.1f * float(frame)));
         if (frame == 5) stage.Get<Label>("Count").SetText("12");
         if (frame == 15) stage.Get<Label>("Count").SetText("7");
         if (frame >= 8 && frame < 12) badge.SetLocalPosition(Vec3(12.f * float(frame - 7), 0, 0));
         if (frame == 20) stage.Get<Canvas>("Front").Order = 0;
         if (frame == 25) stage.Screen.Get("Toy").SetRotation(glm::angleAxis(0.5f, Vec3(0, 1, 0)));
+        if (frame == 28) sheet.SetActive(true);
         if (frame == 30) stage.Screen.Get("Eye").SetPosition(Vec3(0.2f, 0, 0));
         if (frame == 35) cover.SetActive(true);
         if (frame == 40) cover.SetActive(false);
         if (frame == 42) Rect::Of(stage.Screen.Get("Card")).Alpha = 0.9f;
         if (frame == 45) window.SetActive(false);
         if (frame == 47) window.SetActive(true);
+        // What the sheet hid while the camera moved comes back as the ball grows: each less than half of the screen,
+        // the two together more.
+        if (frame == 50) {
+            ball.SetLocalScale(Vec3(2));
+            sheet.SetActive(false);
+        }
         stage.Screen.Frames();
 
         const Bitmap kept = stage.Screen.Look();
