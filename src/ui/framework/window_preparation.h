@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/event.h"
+
+namespace wardwell {
+
+class FontLibrary;
+class IConfigManager;
+class IdleWork;
+class ILanguageManager;
+class IResources;
+class TemplateLibrary;
+
+/// Builds, in the time that frames of play leave over, what the first opening of a window would otherwise build in
+/// the frame that it is tapped in: the shapes of the letters of the game's texts, and the templates of the windows and
+/// of what they show. Both are kept where an opening looks for them, and neither depends on the state of the game.
+class WindowPreparation {
+public:
+    WindowPreparation(IdleWork& idleWork, TemplateLibrary& templates, const IResources& resources, FontLibrary& fonts,
+                      const IConfigManager& configs, ILanguageManager& languages);
+
+    /// Once the game has started. A change of language prepares the letters of the new one.
+    void Start();
+
+private:
+    void PrepareLetters();
+    void PrepareTemplates();
+
+    IdleWork& _idleWork;
+    TemplateLibrary& _templates;
+    const IResources& _resources;
+    FontLibrary& _fonts;
+    const IConfigManager& _configs;
+    ILanguageManager& _languages;
+    Subscription _languageChanged;
+};
+
+} // namespace wardwell
