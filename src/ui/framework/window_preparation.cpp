@@ -1,5 +1,8 @@
 #include "ui/framework/window_preparation.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "config/assets/localization_configs.h"
 #include "config/i_config_manager.h"
 #include "engine/fonts/font.h"
+#include "engine/pictures/sprite_library.h"
 #include "engine/runtime/idle_work.h"
 #include "engine/templates/template_library.h"
 #include "platform/resources.h"
@@ -28,10 +32,12 @@ constexpr const char* PreparedFolders[] = {"UI/Windows", "UI/Popups",    "UI/Vie
 } // namespace
 
 WindowPreparation::WindowPreparation(IdleWork& idleWork, TemplateLibrary& templates, const IResources& resources,
-                                     FontLibrary& fonts, const IConfigManager& configs, ILanguageManager& languages)
+                                     SpriteLibrary& sprites, FontLibrary& fonts, const IConfigManager& configs,
+                                     ILanguageManager& languages)
     : _idleWork(idleWork),
       _templates(templates),
       _resources(resources),
+      _sprites(sprites),
       _fonts(fonts),
       _configs(configs),
       _languages(languages) {}
@@ -39,6 +45,7 @@ WindowPreparation::WindowPreparation(IdleWork& idleWork, TemplateLibrary& templa
 void WindowPreparation::Start() {
     PrepareLetters();
     PrepareTemplates();
+    PreparePictures();
     _languageChanged = _languages.AddLanguageChangedHandler([this](const std::string&) { PrepareLetters(); });
 }
 
@@ -65,21 +72,43 @@ void WindowPreparation::PrepareLetters() {
     });
 }
 
-void WindowPreparation::PrepareTemplates() {
-    std::vector<std::string> paths;
-    for (const char* folder : PreparedFolders)
-        for (std::string& path : _resources.List(folder, ".json"))
-            // Models and animators are files of their own kinds.
-            if (path.find('.', path.rfind('/') + 1) == std::string::npos) paths.push_back(std::move(path));
-    if (paths.empty()) return;
-    _idleWork.Add([this, paths = std::move(paths), next = std::size_t{0}]() mutable {
+void WindowPreparation::PrepareEach(std::function<std::vector<std::string>()> list,
+                                    std::function<void(const std::string&)> prepare) {
+    // The files are listed in the first step, so that the start waits for none of this.
+    _idleWork.Add([list = std::move(list), prepare = std::move(prepare),
+                   paths = std::optional<std::vector<std::string>>(), next = std::size_t{0}]() mutable {
+        if (!paths) paths = list();
+        if (next == paths->size()) return false;
         try {
-            _templates.Find(paths[next]);
+            prepare((*paths)[next]);
         } catch (const Error&) {
-            // A broken template is left for the opening that uses it, which tells of it in its place.
+            // A broken file is left for the opening that uses it, which tells of it in its place.
         }
-        return ++next < paths.size();
+        return ++next < paths->size();
     });
+}
+
+void WindowPreparation::PrepareTemplates() {
+    PrepareEach(
+        [this] {
+            std::vector<std::string> paths;
+            for (const char* folder : PreparedFolders)
+                for (std::string& path : _resources.List(folder, ".json"))
+                    // Models and animators are files of their own kinds.
+                    if (path.find('.', path.rfind('/') + 1) == std::string::npos) paths.push_back(std::move(path));
+            return paths;
+        },
+        [this](const std::string& path) { _templates.Find(path); });
+}
+
+void WindowPreparation::PreparePictures() {
+    PrepareEach(
+        [this] {
+            std::vector<std::string> paths = _resources.List("", ".svg");
+            std::ranges::move(_resources.List("", ".png"), std::back_inserter(paths));
+            return paths;
+        },
+        [this](const std::string& path) { _sprites.Find(path); });
 }
 
 } // namespace wardwell
