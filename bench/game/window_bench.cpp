@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/runtime/idle_work.h"
 #include "model/game/user_entity.h"
 #include "model/parking/parking_entity.h"
 #include "model/rooms/reception_entity.h"
@@ -23,19 +24,30 @@ using Opener = std::function<void(RichCity&, UIWindowsManager&)>;
 
 /// A window eases in over a quarter of a second, and the world beneath it comes back in the frame that closes it.
 constexpr int FramesToSettle = 30;
+/// A window is first opened once the game has been played for a while: its world has been drawn since the start,
+/// and the time that frames leave over has gone to the work that waits for it, as in play.
+constexpr int FramesOfStart = 30;
+constexpr int FramesOfPlay = 240;
 
 /// The slowest frame from the tap that opens the window until it is at rest, and from the tap that closes it. A tap
-/// is handled in the frame that it comes in, so its work is timed with that frame. The first opening in a game also
-/// reads the templates and lays out text in sizes not seen before, and is counted on its own.
+/// is handled in the frame that it comes in, so its work is timed with that frame. The first opening in a game is
+/// counted on its own, as is the slowest frame of the play before it. `prepared:0` gives frames no time for the work
+/// that waits, as the game did before it prepared the first openings.
 void OpeningAndClosing(benchmark::State& state, const Opener& open) {
+    const bool prepared = state.range(0) != 0;
     RichCity city(true);
     auto& windows = city.Get<UIWindowsManager>();
+    const auto frame = [&] { return prepared ? city.PlayedFrame() : city.DrawnFrame(); };
+    for (int start = 0; start < FramesOfStart; ++start) city.DrawnFrame();
+    double play = 0;
+    for (int played = 0; played < FramesOfPlay; ++played) play = std::max(play, frame());
+
     const auto worstFrame = [&](const std::function<void()>& tap) {
         const auto start = std::chrono::steady_clock::now();
         tap();
         double worst = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        worst += city.DrawnFrame();
-        for (int frame = 1; frame < FramesToSettle; ++frame) worst = std::max(worst, city.DrawnFrame());
+        worst += frame();
+        for (int settling = 1; settling < FramesToSettle; ++settling) worst = std::max(worst, frame());
         return worst;
     };
     const auto openIt = [&] { open(city, windows); };
@@ -53,6 +65,8 @@ void OpeningAndClosing(benchmark::State& state, const Opener& open) {
     state.counters["close_worst_ms"] = closing * 1000;
     state.counters["first_open_ms"] = firstOpening * 1000;
     state.counters["first_close_ms"] = firstClosing * 1000;
+    state.counters["play_worst_ms"] = play * 1000;
+    state.counters["left_to_prepare"] = city.Get<IdleWork>().IsDone() ? 0 : 1;
 }
 
 template <class Room>
@@ -61,7 +75,7 @@ std::shared_ptr<Room> RoomOf(RichCity& city, std::string_view roomTypeId) {
 }
 
 void Windows(benchmark::internal::Benchmark* window) {
-    window->Iterations(8)->Unit(benchmark::kMillisecond)->UseManualTime();
+    window->Iterations(8)->Unit(benchmark::kMillisecond)->UseManualTime()->ArgName("prepared")->Arg(0)->Arg(1);
 }
 
 BENCHMARK_CAPTURE(OpeningAndClosing, Cabinet, [](RichCity& city, UIWindowsManager& windows) {

@@ -87,7 +87,7 @@ void FrameLoop::RunInRealTime() {
             watch = SwapWatch(pacing, refreshRate);
         }
         Update(std::min(std::chrono::duration<float>(sincePrevious).count(), LongestFrameSeconds));
-        Show();
+        Show(start + FrameTime);
         if (!pacing.Timed) continue;
         // A late frame is not made up for.
         deadline = std::max(deadline + FrameTime, SteadyClock::now());
@@ -101,11 +101,13 @@ void FrameLoop::Update(float deltaSeconds) {
     _platform.RecordFrameTime(_updateTime = SteadyClock::now() - start);
 }
 
-void FrameLoop::Show() {
+void FrameLoop::Show(std::optional<SteadyClock::time_point> idleUntil) {
     if (_platform.Options().Headless || _platform.App().IsPaused()) return;
     const auto start = SteadyClock::now();
     _target.Draw();
     _platform.RecordFrameTime(_updateTime + (SteadyClock::now() - start));
+    // Before the swap, which may wait for the display and so hold the rest of the frame's time.
+    if (idleUntil) _target.Idle(*idleUntil);
     _platform.Display().Present();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "platform/frame_pacing.h"
 
@@ -18,6 +19,9 @@ public:
     virtual void Draw() = 0;
     /// How many errors have escaped callbacks so far.
     virtual int EscapedErrors() const = 0;
+    /// Gets what a drawn frame of play leaves of its time, before it is shown, for work that can wait; it must be done
+    /// by `until`.
+    virtual void Idle(std::chrono::steady_clock::time_point /*until*/) {}
 };
 
 /// Runs frames at 60 a second until the app quits, and sleeps when it is early or in the background.
@@ -37,7 +41,8 @@ private:
     void RunSimulated();
     void RunInRealTime();
     void Update(float deltaSeconds);
-    void Show();
+    /// With an `idleUntil`, the target may work until then, before the frame is shown.
+    void Show(std::optional<std::chrono::steady_clock::time_point> idleUntil = {});
     /// Sets the display's swaps to what they can hold, and returns how the loop keeps its rate.
     FramePacing Pace(int refreshRate, bool swapsBlock);
 

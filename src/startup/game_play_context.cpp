@@ -16,6 +16,7 @@
 #include "model/services/analytics_service.h"
 #include "ui/devtools/developer_tools.h"
 #include "ui/framework/hud/hud.h"
+#include "ui/framework/window_preparation.h"
 #include "ui/framework/windows_manager.h"
 #include "world/camera/camera_service.h"
 #include "world/camera/input_service.h"
@@ -81,6 +82,8 @@ void GamePlayContext::Start() {
         loadProfiler.SendTechnicalAnalytic(tag);
         run();
     }
+    // Not a step of its own: the steps are the start's figures, and this is work for the frames after it.
+    _container.Resolve<WindowPreparation>().Start();
     if (_container.IsBound<DeveloperTools>())
         _hud->EnableCheatsButton([&tools = _container.Resolve<DeveloperTools>()] { tools.ShowWindowCheats(); });
 }

@@ -56,11 +56,16 @@ struct Loop : testing::Test, IFrameTarget {
         if (EachDraw) EachDraw();
     }
     int EscapedErrors() const override { return Errors; }
+    void Idle(std::chrono::steady_clock::time_point until) override {
+        Idles.push_back({Draws, until - std::chrono::steady_clock::now()});
+    }
 
     TempFolder Folder;
     LaunchOptions Options{.DataDir = Folder.Path(), .ContentDir = Folder.Path(), .Headless = true, .Frames = 60};
     std::function<void()> EachFrame, EachDraw;
     int Frames = 0, Draws = 0, Errors = 0;
+    /// How many draws came before each, and how long it was given.
+    std::vector<std::pair<int, std::chrono::nanoseconds>> Idles;
 };
 
 TEST_F(Loop, RunsItsFramesThenGoesToTheBackgroundAndQuits) {
@@ -169,6 +174,31 @@ TEST_F(Loop, AHiddenOrMinimisedWindowIsTheBackgroundAndDrawsNothing) {
         EXPECT_EQ(FrameLoop(platform, *this).Run(), ExitClean);
         EXPECT_EQ(Frames, frames) << events.size();
         EXPECT_EQ(Draws, frames) << events.size();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(Loop, WhatADrawnFrameOfPlayLeavesOfItsTimeGoesToTheWorkThatWaitsAndAFixedRunLeavesNone) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Options.Headless = false;
+    Options.Size = {64, 64};
+    const auto run = [&] {
+        Platform platform(Options);
+        EachFrame = [&] {
+            if (Frames == 3) platform.App().Quit();
+        };
+        return FrameLoop(platform, *this).Run();
+    };
+    EXPECT_EQ(run(), ExitClean);
+    EXPECT_TRUE(Idles.empty());
+
+    Options.Frames.reset();
+    Frames = Draws = 0;
+    EXPECT_EQ(run(), ExitClean);
+    ASSERT_EQ(Idles.size(), 3u);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Idles[frame].first, frame + 1) << "after the frame is drawn";
+        EXPECT_LE(Idles[frame].second, FrameLoop::FrameTime);
     }
     unsetenv("SDL_VIDEODRIVER");
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/runtime/canvas_components.h"
+#include "engine/runtime/idle_work.h"
 #include "engine/runtime/world_components.h"
 #include "engine/scene/scene.h"
 #include "engine/screen/frame_check.h"
@@ -21,6 +22,7 @@ namespace {
 
 Container& BindSystems(Container& container) {
     container.BindEach<Scene, ComponentRegistry, TemplateLibrary, AudioMixer>();
+    container.Bind<IdleWork>();
     container.BindFactory<Instantiator>([&container] { return container.Instantiate<Instantiator>(container); });
     BindWorld(container);
     BindCanvas(container);
@@ -38,7 +40,8 @@ Engine::Engine(Container& container)
       _components(container.Resolve<ComponentRegistry>()),
       _worldRenderer(container.Resolve<WorldRenderer>()),
       _canvases(container.Resolve<CanvasSystem>()),
-      _input(container.Resolve<Input>()) {
+      _input(container.Resolve<Input>()),
+      _idleWork(container.Resolve<IdleWork>()) {
     RegisterWorldComponents(_components);
     _components.Add<AudioSource>("AudioSource", "group");
     RegisterCanvasComponents(_components);
@@ -78,6 +81,10 @@ void Engine::DrawPlainly() {
 Overlay Engine::CanvasOverlay() {
     return {_canvases.Changes(), _canvases.Extents(),
             [this](std::span<const PixelRect> parts) { _scene.Guard([&] { _canvases.Draw(parts); }); }};
+}
+
+void Engine::Idle(std::chrono::steady_clock::time_point until) {
+    _idleWork.Run(until);
 }
 
 int Engine::EscapedErrors() const {

@@ -10,6 +10,7 @@ class CanvasSystem;
 class ComponentRegistry;
 class Container;
 class FrameCheck;
+class IdleWork;
 class Input;
 class Scene;
 class WorldRenderer;
@@ -40,6 +41,7 @@ public:
     /// picture that the screen must show.
     void DrawPlainly();
     int EscapedErrors() const override;
+    void Idle(std::chrono::steady_clock::time_point until) override;
 
 private:
     /// The interface that the world renderer lays over the world.
@@ -50,6 +52,7 @@ private:
     WorldRenderer& _worldRenderer;
     CanvasSystem& _canvases;
     Input& _input;
+    IdleWork& _idleWork;
     /// Only for a developer who asks for it.
     std::unique_ptr<FrameCheck> _frameCheck;
 };

@@ -13,6 +13,7 @@
 #include "model/rooms/room_factory_interface.h"
 #include "model/scripting/processor.h"
 #include "model/wallet/wallet.h"
+#include "platform/frame_loop.h"
 #include "ui/framework/windows_manager.h"
 
 namespace wardwell {
@@ -41,9 +42,18 @@ void RichCity::OpenWindow() {
 }
 
 double RichCity::DrawnFrame() {
+    return Frame(false);
+}
+
+double RichCity::PlayedFrame() {
+    return Frame(true);
+}
+
+double RichCity::Frame(bool idle) {
     const auto start = std::chrono::steady_clock::now();
     Frames();
     GetEngine().Draw();
+    if (idle) GetEngine().Idle(start + FrameLoop::FrameTime);
     ReadPixels({1, 1});
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -18,6 +18,12 @@ public:
     void OpenWindow();
     /// In seconds, until the picture is done.
     double DrawnFrame();
+    /// The same, with what is left of the frame's time given to the work that waits for it, as a frame of play gives
+    /// it before it is shown.
+    double PlayedFrame();
+
+private:
+    double Frame(bool idle);
 };
 
 } // namespace wardwell

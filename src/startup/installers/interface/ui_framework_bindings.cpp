@@ -22,6 +22,7 @@
 #include "ui/framework/popups/rate_us_popup.h"
 #include "ui/framework/popups/reward_popups.h"
 #include "ui/framework/trigger_open_management_window.h"
+#include "ui/framework/window_preparation.h"
 #include "ui/framework/windows_manager.h"
 
 namespace wardwell {
@@ -90,6 +91,7 @@ void RegisterGeneralPopups(ComponentRegistry& components) {
 void BindUiFramework(Container& container) {
     container.Bind<UIWindowsManager, IRoomWindows, IPromptWindows, IScriptWindows, ILoaderWindows, IAdsWindows,
                    IWelcomeWindowOpener, IRewardPopupOpener, ILackOfGoldPopupOpener>();
+    container.Bind<WindowPreparation>();
     auto& components = container.Resolve<ComponentRegistry>();
     components.Add<TriggerOpenManagementWindow>("TriggerOpenManagementWindow", "mode");
     BindButtons(container, components);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+
+namespace wardwell {
+
+class FontLibrary;
+class IConfigManager;
+class IdleWork;
+class ILanguageManager;
+class IResources;
+class SpriteLibrary;
+class TemplateLibrary;
+
+/// Builds, in the time that frames of play leave over, what the first opening of a window would otherwise build in
+/// the frame that it is tapped in: the shapes of the letters of the game's texts, the templates of the windows and of
+/// what they show, and the pictures. All are kept where an opening looks for them, and none depends on the state of
+/// the game.
+class WindowPreparation {
+public:
+    WindowPreparation(IdleWork& idleWork, TemplateLibrary& templates, const IResources& resources,
+                      SpriteLibrary& sprites, FontLibrary& fonts, const IConfigManager& configs,
+                      ILanguageManager& languages);
+
+    /// Once the game has started. A change of language prepares the letters of the new one.
+    void Start();
+
+private:
+    void PrepareLetters();
+    void PrepareTemplates();
+    void PreparePictures();
+    /// Reads the files that `list` gives, one in each step.
+    void PrepareEach(std::function<std::vector<std::string>()> list, std::function<void(const std::string&)> prepare);
+
+    IdleWork& _idleWork;
+    TemplateLibrary& _templates;
+    const IResources& _resources;
+    SpriteLibrary& _sprites;
+    FontLibrary& _fonts;
+    const IConfigManager& _configs;
+    ILanguageManager& _languages;
+    Subscription _languageChanged;
+};
+
+} // namespace wardwell
