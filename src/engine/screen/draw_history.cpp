@@ -52,11 +52,11 @@ void DrawHistory::Compare(std::span<const View> views, KeptTiles& tiles) {
         Record(views[index], _this[index]);
         alike = alike && _this[index].LooksLike(_last[index]);
         if (alike) MarkChanges(_last[index], _this[index], tiles.Picture);
-        if (index == 0 && alike) MarkWholeTiles(_last[index], _this[index], tiles.Whole);
         if (index == 0) MarkSteadyChanges(alike, tiles.Picture, tiles.Steady);
     }
     if (!alike) tiles.Picture.MarkAll();
     if (views.empty() && !_last.empty()) tiles.Steady.MarkAll();
+    if (AnySteady()) MarkWholeTiles(tiles.Picture, tiles.Whole);
 }
 
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
@@ -92,18 +92,42 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
         [&](std::uint32_t index) { mark(_steady[index].Pixels); });
 }
 
-void DrawHistory::MarkWholeTiles(const Frame& before, const Frame& now, ScreenTiles& wholeTiles) {
-    // What only moved stands where it stood, on what lies beneath it. But triangles that were not drawn in the frame
-    // before, and solids that lie on the ground, may be drawn under a steady call, or at its depth: drawn over the
-    // steady picture, which keeps a single depth for each pixel, they could cover it. So where they are, the screen is
-    // drawn whole, every call in its order.
-    _shapes.clear();
-    for (const Drawn& call : before.Drawn) _shapes.push_back(ShapeOf(call));
-    std::ranges::sort(_shapes);
-    for (const Drawn& call : now.Drawn)
-        if (!call.Steady &&
-            ((!call.Translucent && OnTheGround(call.Call)) || !std::ranges::binary_search(_shapes, ShapeOf(call))))
-            wholeTiles.Mark(call.Pixels);
+void DrawHistory::MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles) {
+    // Drawn over the steady picture, a moving call wins every tie of depth with the steady calls, as it comes after
+    // them; drawn whole, in their order, it loses those with the steady calls that come after it. Depth settles the
+    // rest alike both ways. So the screen is drawn whole where a moving call may touch the pixels of a steady call of
+    // its own kind, solid or translucent, that comes later, as each kind is drawn in a pass of its own. Figures come
+    // last, so those that come back from under a window or take up a finer level of detail are drawn over the steady
+    // picture.
+    const DrawnCalls& calls = _this.front().Drawn;
+    _reordered = drawn;
+    _reordered.MarkNone();
+    _later = drawn;
+    const auto translucent = std::ranges::find_if(calls, &Drawn::Translucent);
+    MarkBeforeSteady({calls.begin(), translucent});
+    MarkBeforeSteady({translucent, calls.end()});
+    // A floor, and a solid on the ground, are drawn whole wherever they move: the steady shadows that lie on them
+    // would be drawn beneath them, and the steady picture's single depth for a pixel cannot tell apart floors that
+    // lie a hair's breadth apart.
+    for (const Drawn& call : calls)
+        if (!call.Steady && !call.Translucent && (call.Call.HasFloor || OnTheGround(call.Call)))
+            _reordered.Mark(call.Pixels);
+    // What is not drawn again at all stays as it is.
+    _reordered.KeepOnly(drawn);
+    wholeTiles.Add(_reordered);
+}
+
+void DrawHistory::MarkBeforeSteady(std::span<const Drawn> calls) {
+    // Walked from the last, so that `_later` holds where the steady calls after each one are.
+    const auto first = std::ranges::find_if(calls, [](const Drawn& call) { return !call.Steady; });
+    _later.MarkNone();
+    for (auto call = calls.end(); call != first;) {
+        --call;
+        if (call->Steady)
+            _later.Mark(call->Pixels);
+        else
+            _reordered.Mark(call->Pixels, _later);
+    }
 }
 
 void DrawHistory::Record(const View& view, Frame& frame) const {

@@ -60,15 +60,18 @@ private:
     /// Marks what the frame draws otherwise than the one before, or in another order.
     void MarkChanges(const Frame& before, Frame& now, ScreenTiles& tiles);
     void MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles);
-    void MarkWholeTiles(const Frame& before, const Frame& now, ScreenTiles& wholeTiles);
+    /// Marks, of the tiles `drawn` again, those where the first view must be drawn whole.
+    void MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles);
+    /// Marks where the moving calls among these, all of one kind, may touch a steady one that comes after them.
+    void MarkBeforeSteady(std::span<const Drawn> calls);
 
     std::vector<Frame> _last, _this;
     DrawnCalls _lastSteady, _steady;
     /// Where the first view's moving solids are.
     ScreenTiles _moving;
+    /// Where the steady calls after the one at hand are, and where a moving call comes before a steady one.
+    ScreenTiles _later, _reordered;
     SequenceChanges _changes;
-    /// The triangles that the first view drew in the frame before, wherever it drew them.
-    std::vector<std::uint64_t> _shapes;
 };
 
 } // namespace wardwell
