@@ -56,7 +56,7 @@ void DrawHistory::Compare(std::span<const View> views, KeptTiles& tiles) {
     }
     if (!alike) tiles.Picture.MarkAll();
     if (views.empty() && !_last.empty()) tiles.Steady.MarkAll();
-    if (AnySteady()) MarkWholeTiles(tiles.Picture, tiles.Whole);
+    if (!views.empty() && AnySteady()) MarkWholeTiles(tiles.Picture, tiles.Whole);
 }
 
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
@@ -95,32 +95,24 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
 void DrawHistory::MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles) {
     // Drawn over the steady picture, a moving call wins every tie of depth with the steady calls, as it comes after
     // them; drawn whole, in their order, it loses those with the steady calls that come after it. Depth settles the
-    // rest alike both ways. So the screen is drawn whole where a moving call may touch the pixels of a steady call of
-    // its own kind, solid or translucent, that comes later, as each kind is drawn in a pass of its own. Figures come
-    // last, so those that come back from under a window or take up a finer level of detail are drawn over the steady
-    // picture.
-    const DrawnCalls& calls = _this.front().Drawn;
+    // rest alike both ways. So a steady solid that may touch a moving one before it is drawn again after it, and where
+    // moving glass or shadow may touch a steady one that comes later, which would then be laid beneath it, the screen
+    // is drawn whole. Figures come last, so those that come back from under a window or take up a finer level of
+    // detail are drawn over the steady picture.
+    DrawnCalls& calls = _this.front().Drawn;
+    const auto translucent = std::ranges::find_if(calls, &Drawn::Translucent);
+    _moving.MarkNone();
+    for (auto call = calls.begin(); call != translucent; ++call)
+        if (!call->Steady)
+            _moving.Mark(call->Pixels);
+        else
+            call->AfterMoving = _moving.Marks(call->Pixels);
+
     _reordered = drawn;
     _reordered.MarkNone();
     _later = drawn;
-    const auto translucent = std::ranges::find_if(calls, &Drawn::Translucent);
-    MarkBeforeSteady({calls.begin(), translucent});
-    MarkBeforeSteady({translucent, calls.end()});
-    // A floor, and a solid on the ground, are drawn whole wherever they move: the steady shadows that lie on them
-    // would be drawn beneath them, and the steady picture's single depth for a pixel cannot tell apart floors that
-    // lie a hair's breadth apart.
-    for (const Drawn& call : calls)
-        if (!call.Steady && !call.Translucent && (call.Call.HasFloor || OnTheGround(call.Call)))
-            _reordered.Mark(call.Pixels);
-    // What is not drawn again at all stays as it is.
-    _reordered.KeepOnly(drawn);
-    wholeTiles.Add(_reordered);
-}
-
-void DrawHistory::MarkBeforeSteady(std::span<const Drawn> calls) {
-    // Walked from the last, so that `_later` holds where the steady calls after each one are.
-    const auto first = std::ranges::find_if(calls, [](const Drawn& call) { return !call.Steady; });
     _later.MarkNone();
+    const auto first = std::find_if(translucent, calls.end(), [](const Drawn& call) { return !call.Steady; });
     for (auto call = calls.end(); call != first;) {
         --call;
         if (call->Steady)
@@ -128,6 +120,14 @@ void DrawHistory::MarkBeforeSteady(std::span<const Drawn> calls) {
         else
             _reordered.Mark(call->Pixels, _later);
     }
+    // A floor, and a solid on the ground, are drawn whole wherever they move: the steady shadows that lie on them
+    // would be drawn beneath them, and the steady picture's single depth for a pixel cannot tell apart floors that
+    // lie a hair's breadth apart.
+    for (auto call = calls.begin(); call != translucent; ++call)
+        if (!call->Steady && (call->Call.HasFloor || OnTheGround(call->Call))) _reordered.Mark(call->Pixels);
+    // What is not drawn again at all stays as it is.
+    _reordered.KeepOnly(drawn);
+    wholeTiles.Add(_reordered);
 }
 
 void DrawHistory::Record(const View& view, Frame& frame) const {

@@ -32,6 +32,9 @@ public:
         /// Drawn alike, and in the same order, in the frame before, and so kept in the picture of such calls; but for
         /// glass that something which moves may be seen through.
         bool Steady = false;
+        /// Steady, and drawn again after the moving solids before it that it may touch, which it covers where their
+        /// depths tie.
+        bool AfterMoving = false;
     };
     /// The calls of a list in their order, the solid ones first.
     using DrawnCalls = std::vector<Drawn>;
@@ -60,16 +63,15 @@ private:
     /// Marks what the frame draws otherwise than the one before, or in another order.
     void MarkChanges(const Frame& before, Frame& now, ScreenTiles& tiles);
     void MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles);
-    /// Marks, of the tiles `drawn` again, those where the first view must be drawn whole.
+    /// Marks, of the tiles `drawn` again, those where the first view must be drawn whole, and finds the steady calls
+    /// that are drawn again after the moving ones.
     void MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles);
-    /// Marks where the moving calls among these, all of one kind, may touch a steady one that comes after them.
-    void MarkBeforeSteady(std::span<const Drawn> calls);
 
     std::vector<Frame> _last, _this;
     DrawnCalls _lastSteady, _steady;
-    /// Where the first view's moving solids are.
+    /// Where the first view's moving solids are; or, while they are walked in order, those before the one at hand.
     ScreenTiles _moving;
-    /// Where the steady calls after the one at hand are, and where a moving call comes before a steady one.
+    /// Where the steady translucent calls after the one at hand are, and where a moving one comes before them.
     ScreenTiles _later, _reordered;
     SequenceChanges _changes;
 };

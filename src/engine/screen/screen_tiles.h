@@ -23,7 +23,7 @@ public:
     void MarkNone();
     /// Marks every tile that the pixels touch.
     void Mark(const Area& pixels);
-    /// Marks those of them that the other, of the same size, marks.
+    /// Marks, of the tiles that the pixels touch, those that the other, of the same size, marks.
     void Mark(const Area& pixels, const ScreenTiles& within);
     /// Whether any tile that the pixels touch is marked.
     bool Marks(const Area& pixels) const;

@@ -337,8 +337,9 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
             return;
         }
         for (const DrawHistory::Drawn& drawn : *history)
-            if (drawn.Translucent == translucent && (pass == Pass::All || drawn.Steady == (pass == Pass::Steady)) &&
-                touches(drawn.Pixels))
+            if (drawn.Translucent == translucent && touches(drawn.Pixels) &&
+                (pass == Pass::All || drawn.Steady == (pass == Pass::Steady) ||
+                 (pass == Pass::Moving && drawn.AfterMoving)))
                 Submit(drawn.Call);
     };
 

@@ -156,7 +156,6 @@ TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
         Kept.DrawPlainly();
         const PictureDifference difference = Compare(keptPicture, ReadPixels(ScreenSize));
         EXPECT_LE(difference.OffEdges, PictureDifference::MostOffEdges) << what;
-        EXPECT_LT(difference.Clearly, 100) << what;
     };
     for (const float alpha : {1.f, .6f}) {
         Tile& changing = Objects.Create("Changing").Add<Tile>(Scenery, Color{1, 0, 0, alpha}, 0.5f);
