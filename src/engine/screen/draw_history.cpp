@@ -37,6 +37,11 @@ bool OnTheGround(const DrawCall& call) {
     return call.Extent.Transformed(call.Matrix).Max.y < GroundHeight;
 }
 
+/// Whether shadows, or floors a hair's breadth apart, may lie on the call's triangles.
+bool LiesFlat(const DrawCall& call) {
+    return call.HasFloor || OnTheGround(call);
+}
+
 } // namespace
 
 bool DrawHistory::Frame::LooksLike(const Frame& other) const {
@@ -95,39 +100,58 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
 void DrawHistory::MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles) {
     // Drawn over the steady picture, a moving call wins every tie of depth with the steady calls, as it comes after
     // them; drawn whole, in their order, it loses those with the steady calls that come after it. Depth settles the
-    // rest alike both ways. So a steady solid that may touch a moving one before it is drawn again after it, and where
-    // moving glass or shadow may touch a steady one that comes later, which would then be laid beneath it, the screen
-    // is drawn whole. Figures come last, so those that come back from under a window or take up a finer level of
+    // rest alike both ways. Each kind is drawn in a pass of its own, so only calls of the same kind are weighed
+    // against each other. Figures come last, so those that come back from under a window or take up a finer level of
     // detail are drawn over the steady picture.
     DrawnCalls& calls = _this.front().Drawn;
     const auto translucent = std::ranges::find_if(calls, &Drawn::Translucent);
-    _moving.MarkNone();
-    for (auto call = calls.begin(); call != translucent; ++call)
-        if (!call->Steady)
-            _moving.Mark(call->Pixels);
-        else
-            call->AfterMoving = _moving.Marks(call->Pixels);
-
     _reordered = drawn;
     _reordered.MarkNone();
     _later = drawn;
+    OrderSolids({calls.begin(), translucent}, {translucent, calls.end()});
+    OrderTranslucent({translucent, calls.end()});
+    // What is not drawn again at all stays as it is.
+    _reordered.KeepOnly(drawn);
+    wholeTiles.Add(_reordered);
+}
+
+void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent) {
+    // A steady solid that may touch a moving one before it is drawn again after it. But that covers what the steady
+    // picture laid over it, so where glass may lie over it, or shadows on it, the tiles where the two meet are drawn
+    // whole instead. So is every tile of a moving floor, or of a moving solid on the ground: the steady shadows on it
+    // would lie beneath it, and the steady picture's single depth for a pixel cannot tell apart floors that lie a
+    // hair's breadth apart.
     _later.MarkNone();
-    const auto first = std::find_if(translucent, calls.end(), [](const Drawn& call) { return !call.Steady; });
-    for (auto call = calls.end(); call != first;) {
+    for (const Drawn& call : translucent)
+        if (call.Steady && !OnTheGround(call.Call)) _later.Mark(call.Pixels);
+    _moving.MarkNone();
+    for (Drawn& call : solids) {
+        if (!call.Steady) {
+            _moving.Mark(call.Pixels);
+            if (LiesFlat(call.Call)) _reordered.Mark(call.Pixels);
+        } else if (!_moving.Marks(call.Pixels)) {
+            continue;
+        } else if (LiesFlat(call.Call) || _later.Marks(call.Pixels)) {
+            _reordered.Mark(call.Pixels, _moving);
+        } else {
+            call.AfterMoving = true;
+        }
+    }
+}
+
+void DrawHistory::OrderTranslucent(std::span<const Drawn> translucent) {
+    // Moving glass or shadow would be laid over the steady ones that come after it, which it lies beneath when all is
+    // drawn in order. So where one may touch them, the tiles are drawn whole. Walked from the last, so that `_later`
+    // holds where the steady calls after each one are.
+    _later.MarkNone();
+    const auto first = std::ranges::find_if(translucent, [](const Drawn& call) { return !call.Steady; });
+    for (auto call = translucent.end(); call != first;) {
         --call;
         if (call->Steady)
             _later.Mark(call->Pixels);
         else
             _reordered.Mark(call->Pixels, _later);
     }
-    // A floor, and a solid on the ground, are drawn whole wherever they move: the steady shadows that lie on them
-    // would be drawn beneath them, and the steady picture's single depth for a pixel cannot tell apart floors that
-    // lie a hair's breadth apart.
-    for (auto call = calls.begin(); call != translucent; ++call)
-        if (!call->Steady && (call->Call.HasFloor || OnTheGround(call->Call))) _reordered.Mark(call->Pixels);
-    // What is not drawn again at all stays as it is.
-    _reordered.KeepOnly(drawn);
-    wholeTiles.Add(_reordered);
 }
 
 void DrawHistory::Record(const View& view, Frame& frame) const {

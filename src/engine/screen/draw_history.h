@@ -66,13 +66,18 @@ private:
     /// Marks, of the tiles `drawn` again, those where the first view must be drawn whole, and finds the steady calls
     /// that are drawn again after the moving ones.
     void MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles);
+    /// Into `_reordered`, and each call's `AfterMoving`.
+    void OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent);
+    void OrderTranslucent(std::span<const Drawn> translucent);
 
     std::vector<Frame> _last, _this;
     DrawnCalls _lastSteady, _steady;
     /// Where the first view's moving solids are; or, while they are walked in order, those before the one at hand.
     ScreenTiles _moving;
-    /// Where the steady translucent calls after the one at hand are, and where a moving one comes before them.
-    ScreenTiles _later, _reordered;
+    /// Where steady translucent calls are: the glass, or those after the one at hand.
+    ScreenTiles _later;
+    /// Where a moving call and a steady one meet out of order.
+    ScreenTiles _reordered;
     SequenceChanges _changes;
 };
 

@@ -168,6 +168,21 @@ TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
         staying.Object().Destroy();
     }
 
+    // A solid that stayed is drawn again over one that changed, yet not where that would cover the glass over it.
+    camera.SetSize(6);
+    Tile& changing = Objects.Create("Changing").Add<Tile>(Scenery, Color{1, 0, 0, 1}, 0.5f);
+    changing.Object().SetPosition({-3, 0, -3});
+    Objects.Create("Staying").Add<Tile>(Scenery, Color{0, 0, 1, 1}, 0.5f).Object().SetLocalScale(Vec3(3, 1, 3));
+    Objects.Create("Glass").Add<Tile>(Scenery, Color{1, 1, 0, .6f}, 1.f).Object().SetPosition({2, 0, 2});
+    Tile& flickering = Objects.Create("Flickering").Add<Tile>(Scenery, Color{0, 1, 1, .3f}, 1.2f);
+    flickering.Object().SetPosition({2, 0, 2});
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    changing.Paint(Color{0, 1, 0, 1});
+    flickering.Paint(Color{1, 0, 1, .3f});
+    Draw();
+    expectPlain("glass over a solid that stayed after one that changed");
+    for (const char* name : {"Changing", "Staying", "Glass", "Flickering"}) Objects.Find(name)->Destroy();
+
     camera.SetSize(12);
     Stage.Show(R"({"Model": {"shapes": [{"floor": 20, "color": "#f00"}]}})");
     for (int frame = 0; frame < 3; ++frame) Draw();
