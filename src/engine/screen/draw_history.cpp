@@ -42,6 +42,12 @@ bool LiesFlat(const DrawCall& call) {
     return call.HasFloor || OnTheGround(call);
 }
 
+/// Of a translucent call: shadows on the ground are all painted alike, so that laid over each other they give the same
+/// in either order.
+bool IsShadow(const DrawCall& call) {
+    return !call.HasFloor && OnTheGround(call);
+}
+
 } // namespace
 
 bool DrawHistory::Frame::LooksLike(const Frame& other) const {
@@ -116,10 +122,11 @@ void DrawHistory::MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTil
 }
 
 void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent) {
-    // A steady solid that may touch a moving one before it is drawn again after it. But that covers what the steady
-    // picture laid over it, so where glass may lie over it, or shadows on it, the tiles where the two meet are drawn
-    // whole instead. So is every tile of a moving floor, or of a moving solid on the ground: the steady shadows on it
-    // would lie beneath it, and the steady picture's single depth for a pixel cannot tell apart floors that lie a
+    // A steady solid that may touch a moving one before it is drawn again after it. But that would cover what the
+    // steady picture laid over it, so where glass may lie over it the tiles where the two meet are drawn whole
+    // instead. A floor, or what lies on the ground, is neither: only what lies as flat could meet it at the same
+    // depth, and every tile of a moving floor, or of a moving solid on the ground, is drawn whole. The steady shadows
+    // on it would lie beneath it, and the steady picture's single depth for a pixel cannot tell apart floors that lie a
     // hair's breadth apart.
     _later.MarkNone();
     for (const Drawn& call : translucent)
@@ -129,9 +136,9 @@ void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> tr
         if (!call.Steady) {
             _moving.Mark(call.Pixels);
             if (LiesFlat(call.Call)) _reordered.Mark(call.Pixels);
-        } else if (!_moving.Marks(call.Pixels)) {
+        } else if (LiesFlat(call.Call) || !_moving.Marks(call.Pixels)) {
             continue;
-        } else if (LiesFlat(call.Call) || _later.Marks(call.Pixels)) {
+        } else if (_later.Marks(call.Pixels)) {
             _reordered.Mark(call.Pixels, _moving);
         } else {
             call.AfterMoving = true;
@@ -141,16 +148,21 @@ void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> tr
 
 void DrawHistory::OrderTranslucent(std::span<const Drawn> translucent) {
     // Moving glass or shadow would be laid over the steady ones that come after it, which it lies beneath when all is
-    // drawn in order. So where one may touch them, the tiles are drawn whole. Walked from the last, so that `_later`
-    // holds where the steady calls after each one are.
+    // drawn in order. So where one may touch them, the tiles are drawn whole; but for shadows over shadows. Walked
+    // from the last, so that `_later` holds where the steady calls after each one are, and `_laterGlass` those that
+    // are not shadows.
     _later.MarkNone();
+    _laterGlass = _later;
     const auto first = std::ranges::find_if(translucent, [](const Drawn& call) { return !call.Steady; });
     for (auto call = translucent.end(); call != first;) {
         --call;
-        if (call->Steady)
+        const bool shadow = IsShadow(call->Call);
+        if (call->Steady) {
             _later.Mark(call->Pixels);
-        else
-            _reordered.Mark(call->Pixels, _later);
+            if (!shadow) _laterGlass.Mark(call->Pixels);
+        } else {
+            _reordered.Mark(call->Pixels, shadow ? _laterGlass : _later);
+        }
     }
 }
 

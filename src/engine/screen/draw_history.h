@@ -74,8 +74,8 @@ private:
     DrawnCalls _lastSteady, _steady;
     /// Where the first view's moving solids are; or, while they are walked in order, those before the one at hand.
     ScreenTiles _moving;
-    /// Where steady translucent calls are: the glass, or those after the one at hand.
-    ScreenTiles _later;
+    /// Where steady translucent calls are: the glass, or those after the one at hand, and of those the glass.
+    ScreenTiles _later, _laterGlass;
     /// Where a moving call and a steady one meet out of order.
     ScreenTiles _reordered;
     SequenceChanges _changes;
