@@ -125,9 +125,9 @@ void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> tr
     // A steady solid that may touch a moving one before it is drawn again after it. But that would cover what the
     // steady picture laid over it, so where glass may lie over it the tiles where the two meet are drawn whole
     // instead. A floor, or what lies on the ground, is neither: only what lies as flat could meet it at the same
-    // depth, and every tile of a moving floor, or of a moving solid on the ground, is drawn whole. The steady shadows
-    // on it would lie beneath it, and the steady picture's single depth for a pixel cannot tell apart floors that lie a
-    // hair's breadth apart.
+    // depth. And every tile of a moving floor, or of a moving solid on the ground, is drawn whole: the steady shadows
+    // on it would lie beneath it, and the steady picture's single depth for a pixel cannot tell apart floors that lie
+    // a hair's breadth apart.
     _later.MarkNone();
     for (const Drawn& call : translucent)
         if (call.Steady && !OnTheGround(call.Call)) _later.Mark(call.Pixels);
