@@ -74,7 +74,7 @@ void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places, int co
                 continue;
             (translucent ? list.Translucent : list.Solid)
                 .push_back({&baked.Triangles, batch.FirstIndex, batch.IndexCount, place.Matrix, batch.Extent,
-                            batch.ShadowHeight});
+                            batch.ShadowHeight, batch.HasFloor});
         }
     }
 }
@@ -142,6 +142,7 @@ ModelAsset::Tessellated ModelAsset::Bake(float pixelsPerUnit) const {
             if (!batch.Translucent) solids.push_back({mesh.Indices.size(), shape->Kind != Shape::Form::Floor});
             Tessellate(*shape, pixelsPerUnit, mesh);
             batch.Reach.Add(ReachOf(*shape));
+            batch.HasFloor = batch.HasFloor || shape->Kind == Shape::Form::Floor;
         }
         DropBuriedTriangles(mesh, solids);
         batch.IndexCount = static_cast<std::uint32_t>(mesh.Indices.size()) - batch.FirstIndex;

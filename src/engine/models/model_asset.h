@@ -55,6 +55,7 @@ private:
         /// Of the triangles as baked.
         Bounds Extent;
         float ShadowHeight = 0;
+        bool HasFloor = false;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
     };

@@ -37,6 +37,17 @@ bool OnTheGround(const DrawCall& call) {
     return call.Extent.Transformed(call.Matrix).Max.y < GroundHeight;
 }
 
+/// Whether shadows, or floors a hair's breadth apart, may lie on the call's triangles.
+bool LiesFlat(const DrawCall& call) {
+    return call.HasFloor || OnTheGround(call);
+}
+
+/// Of a translucent call: shadows on the ground are all painted alike, so that laid over each other they give the same
+/// in either order.
+bool IsShadow(const DrawCall& call) {
+    return !call.HasFloor && OnTheGround(call);
+}
+
 } // namespace
 
 bool DrawHistory::Frame::LooksLike(const Frame& other) const {
@@ -52,11 +63,11 @@ void DrawHistory::Compare(std::span<const View> views, KeptTiles& tiles) {
         Record(views[index], _this[index]);
         alike = alike && _this[index].LooksLike(_last[index]);
         if (alike) MarkChanges(_last[index], _this[index], tiles.Picture);
-        if (index == 0 && alike) MarkWholeTiles(_last[index], _this[index], tiles.Whole);
         if (index == 0) MarkSteadyChanges(alike, tiles.Picture, tiles.Steady);
     }
     if (!alike) tiles.Picture.MarkAll();
     if (views.empty() && !_last.empty()) tiles.Steady.MarkAll();
+    if (!views.empty() && AnySteady()) MarkWholeTiles(tiles.Picture, tiles.Whole);
 }
 
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
@@ -92,18 +103,67 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
         [&](std::uint32_t index) { mark(_steady[index].Pixels); });
 }
 
-void DrawHistory::MarkWholeTiles(const Frame& before, const Frame& now, ScreenTiles& wholeTiles) {
-    // What only moved stands where it stood, on what lies beneath it. But triangles that were not drawn in the frame
-    // before, and solids that lie on the ground, may be drawn under a steady call, or at its depth: drawn over the
-    // steady picture, which keeps a single depth for each pixel, they could cover it. So where they are, the screen is
-    // drawn whole, every call in its order.
-    _shapes.clear();
-    for (const Drawn& call : before.Drawn) _shapes.push_back(ShapeOf(call));
-    std::ranges::sort(_shapes);
-    for (const Drawn& call : now.Drawn)
-        if (!call.Steady &&
-            ((!call.Translucent && OnTheGround(call.Call)) || !std::ranges::binary_search(_shapes, ShapeOf(call))))
-            wholeTiles.Mark(call.Pixels);
+void DrawHistory::MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles) {
+    // Drawn over the steady picture, a moving call wins every tie of depth with the steady calls, as it comes after
+    // them; drawn whole, in their order, it loses those with the steady calls that come after it. Depth settles the
+    // rest alike both ways. Each kind is drawn in a pass of its own, so only calls of the same kind are weighed
+    // against each other. Figures come last, so those that come back from under a window or take up a finer level of
+    // detail are drawn over the steady picture.
+    DrawnCalls& calls = _this.front().Drawn;
+    const auto translucent = std::ranges::find_if(calls, &Drawn::Translucent);
+    _reordered = drawn;
+    _reordered.MarkNone();
+    _later = drawn;
+    OrderSolids({calls.begin(), translucent}, {translucent, calls.end()});
+    OrderTranslucent({translucent, calls.end()});
+    // What is not drawn again at all stays as it is.
+    _reordered.KeepOnly(drawn);
+    wholeTiles.Add(_reordered);
+}
+
+void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent) {
+    // A steady solid that may touch a moving one before it is drawn again after it. But that would cover what the
+    // steady picture laid over it, so where glass may lie over it the tiles where the two meet are drawn whole
+    // instead. A floor, or what lies on the ground, is neither: only what lies as flat could meet it at the same
+    // depth. And every tile of a moving floor, or of a moving solid on the ground, is drawn whole: the steady shadows
+    // on it would lie beneath it, and the steady picture's single depth for a pixel cannot tell apart floors that lie
+    // a hair's breadth apart.
+    _later.MarkNone();
+    for (const Drawn& call : translucent)
+        if (call.Steady && !OnTheGround(call.Call)) _later.Mark(call.Pixels);
+    _moving.MarkNone();
+    for (Drawn& call : solids) {
+        if (!call.Steady) {
+            _moving.Mark(call.Pixels);
+            if (LiesFlat(call.Call)) _reordered.Mark(call.Pixels);
+        } else if (LiesFlat(call.Call) || !_moving.Marks(call.Pixels)) {
+            continue;
+        } else if (_later.Marks(call.Pixels)) {
+            _reordered.Mark(call.Pixels, _moving);
+        } else {
+            call.AfterMoving = true;
+        }
+    }
+}
+
+void DrawHistory::OrderTranslucent(std::span<const Drawn> translucent) {
+    // Moving glass or shadow would be laid over the steady ones that come after it, which it lies beneath when all is
+    // drawn in order. So where one may touch them, the tiles are drawn whole; but for shadows over shadows. Walked
+    // from the last, so that `_later` holds where the steady calls after each one are, and `_laterGlass` those that
+    // are not shadows.
+    _later.MarkNone();
+    _laterGlass = _later;
+    const auto first = std::ranges::find_if(translucent, [](const Drawn& call) { return !call.Steady; });
+    for (auto call = translucent.end(); call != first;) {
+        --call;
+        const bool shadow = IsShadow(call->Call);
+        if (call->Steady) {
+            _later.Mark(call->Pixels);
+            if (!shadow) _laterGlass.Mark(call->Pixels);
+        } else {
+            _reordered.Mark(call->Pixels, shadow ? _laterGlass : _later);
+        }
+    }
 }
 
 void DrawHistory::Record(const View& view, Frame& frame) const {

@@ -32,6 +32,9 @@ public:
         /// Drawn alike, and in the same order, in the frame before, and so kept in the picture of such calls; but for
         /// glass that something which moves may be seen through.
         bool Steady = false;
+        /// Steady, and drawn again after the moving solids before it that it may touch, which it covers where their
+        /// depths tie.
+        bool AfterMoving = false;
     };
     /// The calls of a list in their order, the solid ones first.
     using DrawnCalls = std::vector<Drawn>;
@@ -60,15 +63,22 @@ private:
     /// Marks what the frame draws otherwise than the one before, or in another order.
     void MarkChanges(const Frame& before, Frame& now, ScreenTiles& tiles);
     void MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles);
-    void MarkWholeTiles(const Frame& before, const Frame& now, ScreenTiles& wholeTiles);
+    /// Marks, of the tiles `drawn` again, those where the first view must be drawn whole, and finds the steady calls
+    /// that are drawn again after the moving ones.
+    void MarkWholeTiles(const ScreenTiles& drawn, ScreenTiles& wholeTiles);
+    /// Into `_reordered`, and each call's `AfterMoving`.
+    void OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent);
+    void OrderTranslucent(std::span<const Drawn> translucent);
 
     std::vector<Frame> _last, _this;
     DrawnCalls _lastSteady, _steady;
-    /// Where the first view's moving solids are.
+    /// Where the first view's moving solids are; or, while they are walked in order, those before the one at hand.
     ScreenTiles _moving;
+    /// Where steady translucent calls are: the glass, or those after the one at hand, and of those the glass.
+    ScreenTiles _later, _laterGlass;
+    /// Where a moving call and a steady one meet out of order.
+    ScreenTiles _reordered;
     SequenceChanges _changes;
-    /// The triangles that the first view drew in the frame before, wherever it drew them.
-    std::vector<std::uint64_t> _shapes;
 };
 
 } // namespace wardwell

@@ -49,6 +49,12 @@ void ScreenTiles::Mark(const Area& pixels) {
         for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] = 1;
 }
 
+void ScreenTiles::Mark(const Area& pixels, const ScreenTiles& within) {
+    const auto [low, high] = TilesOf(pixels);
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] |= within._due[y * _count.x + x];
+}
+
 bool ScreenTiles::Marks(const Area& pixels) const {
     const auto [low, high] = TilesOf(pixels);
     for (int y = low.y; y <= high.y; ++y)

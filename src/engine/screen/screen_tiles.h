@@ -23,6 +23,8 @@ public:
     void MarkNone();
     /// Marks every tile that the pixels touch.
     void Mark(const Area& pixels);
+    /// Marks, of the tiles that the pixels touch, those that the other, of the same size, marks.
+    void Mark(const Area& pixels, const ScreenTiles& within);
     /// Whether any tile that the pixels touch is marked.
     bool Marks(const Area& pixels) const;
     /// Leaves marked only the tiles that the other, of the same size, marks too.

@@ -20,6 +20,8 @@ struct DrawCall {
     /// Where the triangles lie in the matrix's space, and how far the rim of a shadow among them is drawn out.
     Bounds Extent;
     float ShadowHeight = 0;
+    /// Whether some of the triangles are a floor, on which shadows and other floors may lie a hair's breadth apart.
+    bool HasFloor = false;
 };
 
 /// What one camera is about to draw, gathered from the drawables that it sees.

@@ -148,6 +148,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const std::span<const PixelRect> whole = _tiles.Whole.TakeParts(covered);
     const bool everything = _tiles.Picture.TookWhole() || _tiles.Whole.TookWhole();
     _counts.Redrawn = std::min(_tiles.Picture.TakenShare() + _tiles.Whole.TakenShare(), 1.f);
+    _counts.RedrawnWhole = _tiles.Whole.TakenShare();
     _drawnParts.assign(restored.begin(), restored.end());
     _drawnParts.insert(_drawnParts.end(), whole.begin(), whole.end());
     if (!_drawnParts.empty()) DrawParts(restored, whole, background);
@@ -336,8 +337,9 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
             return;
         }
         for (const DrawHistory::Drawn& drawn : *history)
-            if (drawn.Translucent == translucent && (pass == Pass::All || drawn.Steady == (pass == Pass::Steady)) &&
-                touches(drawn.Pixels))
+            if (drawn.Translucent == translucent && touches(drawn.Pixels) &&
+                (pass == Pass::All || drawn.Steady == (pass == Pass::Steady) ||
+                 (pass == Pass::Moving && drawn.AfterMoving)))
                 Submit(drawn.Call);
     };
 

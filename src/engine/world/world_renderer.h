@@ -22,6 +22,8 @@ struct WorldDrawCounts {
     std::size_t Triangles = 0;
     /// The share of the screen that was drawn anew; the rest was kept from the frame before.
     float Redrawn = 0;
+    /// Of that share, the part drawn from the background, every call in its order, and not over the steady picture.
+    float RedrawnWhole = 0;
     /// The share where the interface over the world was drawn anew.
     float Overlaid = 0;
 };
@@ -37,9 +39,9 @@ struct WorldDrawCounts {
 /// What is drawn again is mostly figures that walk over rooms that stay as they were. So the first camera's calls
 /// that were drawn alike in the frame before are kept in a picture of their own, with its depths, which is
 /// drawn again only where they changed. A tile of the screen then starts from that picture, and only the rest of the
-/// calls are drawn over it. That picture keeps one depth for each pixel, so where triangles come back or change, or
-/// a solid on the ground moves, which may lie under a steady call or at its depth, the tile is drawn whole instead,
-/// every call in its order.
+/// calls are drawn over it, which wins them every tie of depth. So a steady solid that comes after a moving one that
+/// it may touch is drawn again after it; and where moving glass meets steady glass that comes later, or a floor or a
+/// solid on the ground moves, the tile is drawn whole instead, every call in its order.
 class WorldRenderer {
 public:
     WorldRenderer(World& world, Scene& scene);
@@ -66,7 +68,8 @@ private:
     void Gather(const Camera& camera, DrawList& list, const Area& covered);
     /// Adds what a list holds to the counts of the frame.
     void Count(const DrawList& list);
-    /// Which of a view's calls a pass draws: particles move.
+    /// Which of a view's calls a pass draws: particles move, and the steady calls drawn again after moving ones are
+    /// drawn in both.
     enum class Pass { All, Steady, Moving };
 
     /// Draws the parts of the steady picture anew.

@@ -103,27 +103,32 @@ TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
     EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
 }
 
-/// A square on the ground whose triangles are filled again in the same array, as a drawable may.
+/// A level square, on the ground unless raised, whose triangles are filled again in the same array, as a drawable may.
 class Tile final : public Drawable {
 public:
-    explicit Tile(World& world) : Drawable(world), _triangles(Mesh::MakeVertexArray(VertexArray::Usage::Static)) {
-        Paint(Color{1, 0, 0, 1});
+    explicit Tile(World& world, const Color& color = {1, 0, 0, 1}, float height = 0.02f)
+        : Drawable(world), _triangles(Mesh::MakeVertexArray(VertexArray::Usage::Static)), _height(height) {
+        Paint(color);
     }
 
     void Paint(const Color& color) {
+        _translucent = color.A < 1;
         Mesh mesh;
         for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
-            mesh.Add(MeshVertex::Lit(Vec3(corner.x, 0.02f, corner.y), WorldUp, color));
+            mesh.Add(MeshVertex::Lit(Vec3(corner.x, _height, corner.y), WorldUp, color));
         mesh.AddTriangle(0, 1, 2);
         mesh.AddTriangle(0, 2, 3);
         mesh.UploadTo(_triangles);
     }
     void Draw(DrawList& list) override {
-        list.Solid.push_back({&_triangles, 0, 6, Object().WorldMatrix(), {Vec3(-1, 0.02f, -1), Vec3(1, 0.02f, 1)}});
+        (_translucent ? list.Translucent : list.Solid)
+            .push_back({&_triangles, 0, 6, Object().WorldMatrix(), {Vec3(-1, _height, -1), Vec3(1, _height, 1)}});
     }
 
 private:
     VertexArray _triangles;
+    float _height;
+    bool _translucent = false;
 };
 
 /// A call is known by what its array holds, not by where the array lies: one filled again in place is drawn again.
@@ -137,6 +142,54 @@ TEST_F(WorldRendererTest, AnArrayFilledAgainIsDrawnAgain) {
     const std::uint8_t* middle = picture.At(ScreenSize.x / 2, ScreenSize.y / 2);
     EXPECT_GT(middle[2], 100);
     EXPECT_LT(middle[0], 50);
+}
+
+/// A call that changes is drawn over the picture kept of those that stayed, which is right where it lies in front of
+/// them or comes before them in the list; but one that stayed and comes after it covers it at the same depth in a
+/// picture drawn at once, and among glass the later is laid over the earlier. A floor lies a hair's breadth from the
+/// ground beneath it, closer than the kept picture's single depth for a pixel can tell.
+TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
+    auto& camera =
+        Stage.Show(R"({"turn": [40, 45, 0], "Camera": {"size": 3, "background": "#000"}})").Require<Camera>();
+    const auto expectPlain = [&](const char* what) {
+        const Bitmap keptPicture = ReadPixels(ScreenSize);
+        Kept.DrawPlainly();
+        const PictureDifference difference = Compare(keptPicture, ReadPixels(ScreenSize));
+        EXPECT_LE(difference.OffEdges, PictureDifference::MostOffEdges) << what;
+    };
+    for (const float alpha : {1.f, .6f}) {
+        Tile& changing = Objects.Create("Changing").Add<Tile>(Scenery, Color{1, 0, 0, alpha}, 0.5f);
+        Tile& staying = Objects.Create("Staying").Add<Tile>(Scenery, Color{0, 0, 1, alpha}, 0.5f);
+        for (int frame = 0; frame < 3; ++frame) Draw();
+        changing.Paint(Color{0, 1, 0, alpha});
+        Draw();
+        expectPlain(alpha < 1 ? "glass before glass that stayed" : "a solid before one that stayed");
+        changing.Object().Destroy();
+        staying.Object().Destroy();
+    }
+
+    // A solid that stayed is drawn again over one that changed, yet not where that would cover the glass over it.
+    camera.SetSize(6);
+    Tile& changing = Objects.Create("Changing").Add<Tile>(Scenery, Color{1, 0, 0, 1}, 0.5f);
+    changing.Object().SetPosition({-3, 0, -3});
+    Objects.Create("Staying").Add<Tile>(Scenery, Color{0, 0, 1, 1}, 0.5f).Object().SetLocalScale(Vec3(3, 1, 3));
+    Objects.Create("Glass").Add<Tile>(Scenery, Color{1, 1, 0, .6f}, 1.f).Object().SetPosition({2, 0, 2});
+    Tile& flickering = Objects.Create("Flickering").Add<Tile>(Scenery, Color{0, 1, 1, .3f}, 1.2f);
+    flickering.Object().SetPosition({2, 0, 2});
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    changing.Paint(Color{0, 1, 0, 1});
+    flickering.Paint(Color{1, 0, 1, .3f});
+    Draw();
+    expectPlain("glass over a solid that stayed after one that changed");
+    for (const char* name : {"Changing", "Staying", "Glass", "Flickering"}) Objects.Find(name)->Destroy();
+
+    camera.SetSize(12);
+    Stage.Show(R"({"Model": {"shapes": [{"floor": 20, "color": "#f00"}]}})");
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    Stage.Show(R"({"at": [0, 0.004, 0], "Model": {"shapes": [{"floor": 10, "color": "#00f"}, {"box": 1}]}})");
+    Draw();
+    expectPlain("a room bought, last in the list, on the ground that stayed");
+    EXPECT_EQ(Objects.EscapedErrors(), 0);
 }
 
 /// Where two pictures differ by more than a shadow's edge may, which is a fifth of the light.

@@ -166,6 +166,39 @@ TEST_F(WorldPictureTest, ClosingAWindowDrawsAgainOnlyWhatChangedBeneathIt) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_LT(Draw().Redrawn, .1f) << "frame " << frame << " after closing";
 }
 
+/// Figures come last in the list, so nothing that stood still is drawn after them: whether they come back from under
+/// a closed window or take up a finer level of detail, they are drawn over the picture kept of the rest, as figures
+/// that walk are.
+TEST_F(WorldPictureTest, FiguresThatComeBackAreDrawnOverWhatStoodStill) {
+    Show(R"({"Model": {"shapes": [{"floor": 40, "color": "#7a9"}, {"box": 1, "repeat": 5, "step": [1.5, 0, 0]}]}})");
+    // Only the figures have a level of detail still to take up when the camera zooms in.
+    const auto zoom = [&](float size) {
+        camera.SetSize(size);
+        Draw();
+        Services.Resolve<ModelLibrary>().FinishBaking();
+        return Draw();
+    };
+    zoom(2);
+    zoom(8);
+    for (int place = 0; place < 4; ++place)
+        Show(R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": "Figure"})")
+            .SetPosition(Vec3(float(place) - 1.5f, 0, 1));
+    for (int frame = 0; frame < 3; ++frame) Draw();
+
+    SceneObject& window = Show(R"({"Canvas": {}, "/Window": {"Rect": [1000, 1600], "Panel": "#fff"}})");
+    Draw();
+    window.Destroy();
+    const WorldDrawCounts closing = Draw();
+    EXPECT_GT(closing.Redrawn, 0) << "closing a window";
+    EXPECT_EQ(closing.RedrawnWhole, 0) << "closing a window";
+
+    const std::size_t coarse = Draw().Triangles;
+    const WorldDrawCounts finer = zoom(2);
+    EXPECT_GT(finer.Triangles, coarse) << "a finer level of detail";
+    EXPECT_GT(finer.Redrawn, 0) << "a finer level of detail";
+    EXPECT_EQ(finer.RedrawnWhole, 0) << "a finer level of detail";
+}
+
 TEST_F(WorldPictureTest, APreviewShowsOnlyItsSubjectAndOnlyOnTheCanvas) {
     Show(R"({"layer": "UiPreview", "Model": {"color": "#f00", "shapes": [{"box": 50}]}})");
     SceneObject& card = Show(R"({"Canvas": {}, "/View": {"Picture": {"fit": "stretch"}},
