@@ -46,7 +46,7 @@ TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
     auto& camera =
         stage.Show(R"({"turn": [40, 45, 0], "Camera": {"size": 6, "background": "#9bd97c"}})").Require<Camera>();
     stage.Show(R"({"Model": "Room"})");
-    // Hidden under the floor, until a window that hid it wholly closes and it comes back.
+    // Hidden under the floor a hair's breadth below it, which its kept depths must tell apart in every frame.
     stage.Show(R"({"at": [0.5, -0.004, 0.5], "Model": {"shapes": [{"floor": [1, 1], "color": "#f00"}]}})");
     std::vector<Animator*> walkers;
     for (int index = 0; index < 6; ++index) {
