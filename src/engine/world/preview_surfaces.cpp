@@ -31,6 +31,11 @@ void PreviewSurfaces::GiveBack(std::unique_ptr<RenderTarget> surface, std::optio
     if (surface && _kept.size() < MostKept) _kept.push_back({std::move(surface), picture});
 }
 
+void PreviewSurfaces::Prepare(glm::ivec2 size) {
+    if (std::ranges::none_of(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; }))
+        GiveBack(std::make_unique<RenderTarget>(size, Samples));
+}
+
 bool PreviewSurfaces::TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown) {
     const auto found = std::ranges::find_if(
         _kept, [&](const Kept& kept) { return kept.Picture == picture && kept.Surface->Size() == surface.Size(); });

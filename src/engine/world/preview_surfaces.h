@@ -24,6 +24,9 @@ public:
     /// Trades what is on `surface`, the picture `shown`, for that of a kept surface of its size that shows `picture`;
     /// false when none does. The surface stays where it is, so that what was to show it shows the picture.
     bool TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown);
+    /// Makes one of this size ahead, with nothing on it, unless one is kept already: the first preview of a size
+    /// would otherwise make it in the frame in which its window opens.
+    void Prepare(glm::ivec2 size);
 
     std::size_t KeptCount() const { return _kept.size(); }
 
