@@ -36,6 +36,12 @@ void PreviewSurfaces::Prepare(glm::ivec2 size) {
         GiveBack(std::make_unique<RenderTarget>(size, Samples));
 }
 
+void PreviewSurfaces::PrepareDriver() {
+    const RenderTarget surface(glm::ivec2(16), Samples);
+    surface.Bind();
+    surface.Resolve();
+}
+
 bool PreviewSurfaces::TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown) {
     const auto found = std::ranges::find_if(
         _kept, [&](const Kept& kept) { return kept.Picture == picture && kept.Surface->Size() == surface.Size(); });

@@ -28,6 +28,11 @@ public:
     /// would otherwise make it in the frame in which its window opens.
     void Prepare(glm::ivec2 size);
 
+    /// Resolves a small surface of the kind that previews draw on, which needs a graphics context. At the first resolve
+    /// of a surface whose sides are powers of two, as the parking's are, the software driver compiles for about 30 ms:
+    /// the game meets that while it starts, rather than in the frame in which a window opens.
+    static void PrepareDriver();
+
     std::size_t KeptCount() const { return _kept.size(); }
 
 private:
