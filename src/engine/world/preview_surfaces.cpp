@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/gl.h"
 #include "engine/graphics/render_target.h"
 
 namespace wardwell {
@@ -32,8 +33,13 @@ void PreviewSurfaces::GiveBack(std::unique_ptr<RenderTarget> surface, std::optio
 }
 
 void PreviewSurfaces::Prepare(glm::ivec2 size) {
-    if (std::ranges::none_of(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; }))
-        GiveBack(std::make_unique<RenderTarget>(size, Samples));
+    if (std::ranges::any_of(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; })) return;
+    auto surface = std::make_unique<RenderTarget>(size, Samples);
+    // The driver sets a surface's memory up at its first drawing and first resolve.
+    surface->Bind();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    surface->Resolve();
+    GiveBack(std::move(surface));
 }
 
 void PreviewSurfaces::PrepareDriver() {
