@@ -1,5 +1,7 @@
 #include "engine/runtime/engine.h"
 
+#include <utility>
+
 #include "base/container.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_system.h"
@@ -12,6 +14,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiator.h"
 #include "engine/templates/template_library.h"
+#include "engine/world/preview_surfaces.h"
 #include "engine/world/world_renderer.h"
 #include "platform/launch_options.h"
 #include "platform/platform.h"
@@ -63,6 +66,8 @@ void Engine::Update(float deltaSeconds) {
 }
 
 void Engine::Draw() {
+    // The first frame ends the start, and is the first with a graphics context for certain.
+    if (!std::exchange(_drawnOnce, true)) PreviewSurfaces::PrepareDriver();
     // The interface is gathered before the world is drawn, to spare the world what a window hides, and to tell which
     // previews are looked at.
     Area covered;

@@ -55,6 +55,7 @@ private:
     IdleWork& _idleWork;
     /// Only for a developer who asks for it.
     std::unique_ptr<FrameCheck> _frameCheck;
+    bool _drawnOnce = false;
 };
 
 } // namespace wardwell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/gl.h"
 #include "engine/graphics/render_target.h"
 
 namespace wardwell {
@@ -29,6 +30,22 @@ std::unique_ptr<RenderTarget> PreviewSurfaces::Take(glm::ivec2 size, std::option
 
 void PreviewSurfaces::GiveBack(std::unique_ptr<RenderTarget> surface, std::optional<std::uint64_t> picture) {
     if (surface && _kept.size() < MostKept) _kept.push_back({std::move(surface), picture});
+}
+
+void PreviewSurfaces::Prepare(glm::ivec2 size) {
+    if (std::ranges::any_of(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; })) return;
+    auto surface = std::make_unique<RenderTarget>(size, Samples);
+    // The driver sets a surface's memory up at its first drawing and first resolve.
+    surface->Bind();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    surface->Resolve();
+    GiveBack(std::move(surface));
+}
+
+void PreviewSurfaces::PrepareDriver() {
+    const RenderTarget surface(glm::ivec2(16), Samples);
+    surface.Bind();
+    surface.Resolve();
 }
 
 bool PreviewSurfaces::TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown) {

@@ -24,6 +24,14 @@ public:
     /// Trades what is on `surface`, the picture `shown`, for that of a kept surface of its size that shows `picture`;
     /// false when none does. The surface stays where it is, so that what was to show it shows the picture.
     bool TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown);
+    /// Makes one of this size ahead, with nothing on it, unless one is kept already: the first preview of a size
+    /// would otherwise make it in the frame in which its window opens.
+    void Prepare(glm::ivec2 size);
+
+    /// Resolves a small surface of the kind that previews draw on, which needs a graphics context. At the first resolve
+    /// of a surface whose sides are powers of two, as the parking's are, the software driver compiles for about 30 ms:
+    /// the game meets that while it starts, rather than in the frame in which a window opens.
+    static void PrepareDriver();
 
     std::size_t KeptCount() const { return _kept.size(); }
 

@@ -9,13 +9,17 @@
 
 #include "app/services/localization/language_manager.h"
 #include "base/error.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "config/assets/localization_configs.h"
 #include "config/i_config_manager.h"
 #include "engine/fonts/font.h"
 #include "engine/pictures/sprite_library.h"
 #include "engine/runtime/idle_work.h"
+#include "engine/templates/template.h"
 #include "engine/templates/template_library.h"
+#include "engine/world/preview_surfaces.h"
+#include "engine/world/world.h"
 #include "platform/resources.h"
 
 namespace wardwell {
@@ -33,19 +37,21 @@ constexpr const char* PreparedFolders[] = {"UI/Windows", "UI/Popups",    "UI/Vie
 
 WindowPreparation::WindowPreparation(IdleWork& idleWork, TemplateLibrary& templates, const IResources& resources,
                                      SpriteLibrary& sprites, FontLibrary& fonts, const IConfigManager& configs,
-                                     ILanguageManager& languages)
+                                     ILanguageManager& languages, World& world)
     : _idleWork(idleWork),
       _templates(templates),
       _resources(resources),
       _sprites(sprites),
       _fonts(fonts),
       _configs(configs),
-      _languages(languages) {}
+      _languages(languages),
+      _world(world) {}
 
 void WindowPreparation::Start() {
     PrepareLetters();
     PrepareTemplates();
     PreparePictures();
+    PreparePreviewSurfaces();
     _languageChanged = _languages.AddLanguageChangedHandler([this](const std::string&) { PrepareLetters(); });
 }
 
@@ -98,7 +104,9 @@ void WindowPreparation::PrepareTemplates() {
                     if (path.find('.', path.rfind('/') + 1) == std::string::npos) paths.push_back(std::move(path));
             return paths;
         },
-        [this](const std::string& path) { _templates.Find(path); });
+        [this](const std::string& path) {
+            if (const TemplateRef found = _templates.Find(path)) NotePreviewSizes(found->Root);
+        });
 }
 
 void WindowPreparation::PreparePictures() {
@@ -109,6 +117,25 @@ void WindowPreparation::PreparePictures() {
             return paths;
         },
         [this](const std::string& path) { _sprites.Find(path); });
+}
+
+void WindowPreparation::NotePreviewSizes(const ObjectTemplate& object) {
+    for (const ComponentTemplate& component : object.Components)
+        if (component.Name == "UIPreview")
+            if (const Json* size = FindMember(component.Fields, "renderTextureSize"))
+                if (const auto pixels = Int64Of(*size); pixels && *pixels > 0) _previewSizes.insert(int(*pixels));
+    for (const ObjectTemplate& child : object.Children) NotePreviewSizes(child);
+}
+
+void WindowPreparation::PreparePreviewSurfaces() {
+    // After the templates, which tell the sizes; one surface in each step, as each costs a few milliseconds.
+    _idleWork.Add([this, next = std::size_t{0}]() mutable {
+        if (next == _previewSizes.size()) return false;
+        const auto surfaces = _world.Surfaces().lock();
+        if (!surfaces) return false;
+        surfaces->Prepare(glm::ivec2(*std::next(_previewSizes.begin(), std::ptrdiff_t(next))));
+        return ++next < _previewSizes.size();
+    });
 }
 
 } // namespace wardwell

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,17 +16,19 @@ class IdleWork;
 class ILanguageManager;
 class IResources;
 class SpriteLibrary;
+struct ObjectTemplate;
 class TemplateLibrary;
+class World;
 
 /// Builds, in the time that frames of play leave over, what the first opening of a window would otherwise build in
 /// the frame that it is tapped in: the shapes of the letters of the game's texts, the templates of the windows and of
-/// what they show, and the pictures. All are kept where an opening looks for them, and none depends on the state of
-/// the game.
+/// what they show, the pictures, and the surfaces of the sizes that the templates' previews draw on. All are kept where
+/// an opening looks for them, and none depends on the state of the game.
 class WindowPreparation {
 public:
     WindowPreparation(IdleWork& idleWork, TemplateLibrary& templates, const IResources& resources,
                       SpriteLibrary& sprites, FontLibrary& fonts, const IConfigManager& configs,
-                      ILanguageManager& languages);
+                      ILanguageManager& languages, World& world);
 
     /// Once the game has started. A change of language prepares the letters of the new one.
     void Start();
@@ -33,6 +37,9 @@ private:
     void PrepareLetters();
     void PrepareTemplates();
     void PreparePictures();
+    void PreparePreviewSurfaces();
+    /// Notes the sizes of the previews in `object` and below it.
+    void NotePreviewSizes(const ObjectTemplate& object);
     /// Reads the files that `list` gives, one in each step.
     void PrepareEach(std::function<std::vector<std::string>()> list, std::function<void(const std::string&)> prepare);
 
@@ -43,6 +50,8 @@ private:
     FontLibrary& _fonts;
     const IConfigManager& _configs;
     ILanguageManager& _languages;
+    World& _world;
+    std::set<int> _previewSizes;
     Subscription _languageChanged;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/graphics/render_target.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/idle_work.h"
+#include "engine/world/preview_surfaces.h"
+#include "engine/world/world.h"
 #include "support/game/test_game.h"
 #include "ui/framework/windows_manager.h"
 
@@ -69,6 +71,23 @@ TEST(WindowPreparation, AWindowOpenedFromWhatWasPreparedLooksAsOneBuiltAnew) {
     }
     EXPECT_EQ(prepared.Opened(&UIWindowsManager::ShowWindowLocation).Pixels,
               anew.Opened(&UIWindowsManager::ShowWindowLocation).Pixels);
+}
+
+/// The first preview of each size that the templates use takes a surface made ahead, and no other is made.
+TEST(WindowPreparation, MakesASurfaceAheadForEachSizeOfPreview) {
+    DrawnGame prepared(true), anew(false);
+    EXPECT_EQ(anew.Game.Get<World>().Surfaces().lock()->KeptCount(), 0u);
+
+    PreviewSurfaces& surfaces = *prepared.Game.Get<World>().Surfaces().lock();
+    EXPECT_EQ(surfaces.KeptCount(), 2u);
+    // Those of a department's pages and of the parking.
+    for (const int size : {448, 512}) {
+        const std::size_t kept = surfaces.KeptCount();
+        std::optional<std::uint64_t> picture;
+        const auto surface = surfaces.Take(glm::ivec2(size), picture);
+        EXPECT_EQ(surfaces.KeptCount(), kept - 1) << size;
+        EXPECT_FALSE(picture) << size;
+    }
 }
 
 } // namespace
