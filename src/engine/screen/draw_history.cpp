@@ -132,17 +132,30 @@ void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> tr
     for (const Drawn& call : translucent)
         if (call.Steady && !OnTheGround(call.Call)) _later.Mark(call.Pixels);
     _moving.MarkNone();
+    _movingPixels.clear();
     for (Drawn& call : solids) {
         if (!call.Steady) {
             _moving.Mark(call.Pixels);
+            _movingPixels.push_back(call.Pixels);
             if (LiesFlat(call.Call)) _reordered.Mark(call.Pixels);
         } else if (LiesFlat(call.Call) || !_moving.Marks(call.Pixels)) {
             continue;
         } else if (_later.Marks(call.Pixels)) {
             _reordered.Mark(call.Pixels, _moving);
         } else {
-            call.AfterMoving = true;
+            MarkMeeting(call);
         }
+    }
+}
+
+void DrawHistory::MarkMeeting(Drawn& call) const {
+    // Elsewhere the steady picture already holds it in its order, so it is drawn again only where it may tie.
+    for (const Area& moving : _movingPixels) {
+        const Area meets = call.Pixels.Overlap(moving);
+        if (meets.Empty()) continue;
+        call.Meets =
+            call.AfterMoving ? Area{glm::min(call.Meets.Min, meets.Min), glm::max(call.Meets.Max, meets.Max)} : meets;
+        call.AfterMoving = true;
     }
 }
 

@@ -35,6 +35,8 @@ public:
         /// Steady, and drawn again after the moving solids before it that it may touch, which it covers where their
         /// depths tie.
         bool AfterMoving = false;
+        /// For one drawn again so: around where it may touch them, the only pixels where it has to be.
+        Area Meets;
     };
     /// The calls of a list in their order, the solid ones first.
     using DrawnCalls = std::vector<Drawn>;
@@ -69,11 +71,15 @@ private:
     /// Into `_reordered`, and each call's `AfterMoving`.
     void OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent);
     void OrderTranslucent(std::span<const Drawn> translucent);
+    /// Marks a steady solid to be drawn again where it meets the moving solids before it, if it does.
+    void MarkMeeting(Drawn& call) const;
 
     std::vector<Frame> _last, _this;
     DrawnCalls _lastSteady, _steady;
     /// Where the first view's moving solids are; or, while they are walked in order, those before the one at hand.
     ScreenTiles _moving;
+    /// The pixels of each of those before the one at hand.
+    std::vector<Area> _movingPixels;
     /// Where steady translucent calls are: the glass, or those after the one at hand, and of those the glass.
     ScreenTiles _later, _laterGlass;
     /// Where a moving call and a steady one meet out of order.

@@ -67,6 +67,12 @@ void ClipTo(const PixelRect& part) {
     glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
 }
 
+/// The pixels that the area touches, of those of the rectangle.
+PixelRect PixelsWithin(const Area& pixels, const PixelRect& part) {
+    return {glm::clamp(glm::ivec2(glm::floor(pixels.Min)), part.Min, part.Max),
+            glm::clamp(glm::ivec2(glm::floor(pixels.Max)) + 1, part.Min, part.Max)};
+}
+
 /// The screen but for the pixels that lie wholly within `covered`, as up to four rectangles.
 std::span<const PixelRect> ShownParts(const Area& covered, glm::ivec2 size, std::array<PixelRect, 4>& parts) {
     const glm::ivec2 low = glm::clamp(glm::ivec2(glm::ceil(covered.Min)), glm::ivec2(0), size);
@@ -327,6 +333,8 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
     _program->Code.Use();
     Shader::Set(_program->ViewProjection, list.ViewProjection());
     SetLight(list);
+    PixelRect around = parts.front();
+    for (const PixelRect& part : parts) around = {glm::min(around.Min, part.Min), glm::max(around.Max, part.Max)};
     const auto touches = [&](const Area& pixels) {
         return !history || std::ranges::any_of(parts, [&](const PixelRect& part) { return Touches(pixels, part); });
     };
@@ -336,15 +344,18 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
             for (const DrawCall& call : translucent ? list.Translucent : list.Solid) Submit(call);
             return;
         }
-        for (const DrawHistory::Drawn& drawn : *history)
-            if (drawn.Translucent == translucent && touches(drawn.Pixels) &&
-                (pass == Pass::All || drawn.Steady == (pass == Pass::Steady) ||
-                 (pass == Pass::Moving && drawn.AfterMoving)))
+        for (const DrawHistory::Drawn& drawn : *history) {
+            if (drawn.Translucent != translucent || !touches(drawn.Pixels)) continue;
+            if (pass == Pass::All || drawn.Steady == (pass == Pass::Steady)) {
                 Submit(drawn.Call);
+            } else if (pass == Pass::Moving && drawn.AfterMoving && touches(drawn.Meets)) {
+                ClipTo(PixelsWithin(drawn.Meets, around));
+                Submit(drawn.Call);
+                ClipTo(around);
+            }
+        }
     };
 
-    PixelRect around = parts.front();
-    for (const PixelRect& part : parts) around = {glm::min(around.Min, part.Min), glm::max(around.Max, part.Max)};
     ClipTo(around);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

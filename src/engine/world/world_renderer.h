@@ -40,8 +40,8 @@ struct WorldDrawCounts {
 /// that were drawn alike in the frame before are kept in a picture of their own, with its depths, which is
 /// drawn again only where they changed. A tile of the screen then starts from that picture, and only the rest of the
 /// calls are drawn over it, which wins them every tie of depth. So a steady solid that comes after a moving one that
-/// it may touch is drawn again after it; and where moving glass meets steady glass that comes later, or a floor or a
-/// solid on the ground moves, the tile is drawn whole instead, every call in its order.
+/// it may touch is drawn again after it, where the two may meet; and where moving glass meets steady glass that comes
+/// later, or a floor or a solid on the ground moves, the tile is drawn whole instead, every call in its order.
 class WorldRenderer {
 public:
     WorldRenderer(World& world, Scene& scene);
