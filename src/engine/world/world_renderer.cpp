@@ -73,6 +73,13 @@ PixelRect PixelsWithin(const Area& pixels, const PixelRect& part) {
             glm::clamp(glm::ivec2(glm::floor(pixels.Max)) + 1, part.Min, part.Max)};
 }
 
+/// Whether any of a view's calls, as its history tells them, may touch the rectangle.
+bool DrawsWithin(const DrawList& list, const DrawHistory::DrawnCalls& calls, const PixelRect& part) {
+    const auto touches = [&](const Area& pixels) { return Touches(pixels, part); };
+    return std::ranges::any_of(calls, [&](const DrawHistory::Drawn& call) { return touches(call.Pixels); }) ||
+           (!list.Billboards.Indices.empty() && std::ranges::any_of(list.BillboardAreas, touches));
+}
+
 /// The screen but for the pixels that lie wholly within `covered`, as up to four rectangles.
 std::span<const PixelRect> ShownParts(const Area& covered, glm::ivec2 size, std::array<PixelRect, 4>& parts) {
     const glm::ivec2 low = glm::clamp(glm::ivec2(glm::ceil(covered.Min)), glm::ivec2(0), size);
@@ -218,14 +225,17 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<con
     for (std::size_t index = 0; index < _views.size(); ++index) {
         const DrawHistory::DrawnCalls* drawn = &_history.CallsOf(index);
         if (index > 0) {
+            const DrawList& list = *_views[index].List;
             glStencilFunc(GL_EQUAL, mark, 0xfe);
+            // A view needs depths of its own only where it draws anything.
             if (_views[index].ClearsDepth)
-                for (const PixelRect& part : _drawnParts) {
-                    ClipTo(part);
-                    glDepthMask(GL_TRUE);
-                    glClear(GL_DEPTH_BUFFER_BIT);
-                }
-            DrawView(*_views[index].List, index, _drawnParts, drawn);
+                for (const PixelRect& part : _drawnParts)
+                    if (DrawsWithin(list, *drawn, part)) {
+                        ClipTo(part);
+                        glDepthMask(GL_TRUE);
+                        glClear(GL_DEPTH_BUFFER_BIT);
+                    }
+            DrawView(list, index, _drawnParts, drawn);
             continue;
         }
         if (!restored.empty()) {

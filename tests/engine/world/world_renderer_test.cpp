@@ -38,9 +38,9 @@ struct WorldRendererTest : testing::Test {
     }
 };
 
-/// A room with walking figures, glass, shadows, sparks and a patch of ground under its floor, drawn as it is kept and
-/// drawn plainly from the same calls, while the scene, the camera and the screen change in each way that a game changes
-/// them.
+/// A room with walking figures, glass, shadows, sparks, a patch of ground under its floor and a camera over it, drawn
+/// as it is kept and drawn plainly from the same calls, while the scene, the camera and the screen change in each way
+/// that a game changes them.
 TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
     WorldStage& stage = Stage;
     auto& camera =
@@ -55,6 +55,9 @@ TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
         walker.SetFloat("Speed", index % 2);
         walkers.push_back(&walker);
     }
+    // A camera over the world with depths of its own, which shows a box beneath the floor where a figure walks.
+    stage.Show(R"({"turn": [40, 45, 0], "Camera": {"size": 6, "layers": ["WorldUi"], "order": 1}})");
+    stage.Show(R"({"layer": "WorldUi", "at": [-1.4, -0.5, -0.6], "Model": {"shapes": [{"box": 0.6}]}})");
     SceneObject& sparks = stage.Show(R"({"at": [1, 1, 1], "Particles": {"shape": "star", "colors": ["#ffd84d", "#f00"],
         "rate": 20, "loop": true, "speed": 1, "spread": 60, "size": 0.3}})");
     sparks.Require<Particles>().Play();
