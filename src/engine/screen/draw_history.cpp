@@ -132,31 +132,36 @@ void DrawHistory::OrderSolids(std::span<Drawn> solids, std::span<const Drawn> tr
     for (const Drawn& call : translucent)
         if (call.Steady && !OnTheGround(call.Call)) _later.Mark(call.Pixels);
     _moving.MarkNone();
-    _movingPixels.clear();
+    _movingBefore.clear();
     for (Drawn& call : solids) {
         if (!call.Steady) {
             _moving.Mark(call.Pixels);
-            _movingPixels.push_back(call.Pixels);
+            _movingBefore.push_back(&call);
             if (LiesFlat(call.Call)) _reordered.Mark(call.Pixels);
-        } else if (LiesFlat(call.Call) || !_moving.Marks(call.Pixels)) {
+        } else if (LiesFlat(call.Call) || !_moving.Marks(call.Pixels) || !MeetsMoving(call)) {
             continue;
         } else if (_later.Marks(call.Pixels)) {
             _reordered.Mark(call.Pixels, _moving);
         } else {
-            MarkMeeting(call);
+            call.AfterMoving = true;
         }
     }
 }
 
-void DrawHistory::MarkMeeting(Drawn& call) const {
-    // Elsewhere the steady picture already holds it in its order, so it is drawn again only where it may tie.
-    for (const Area& moving : _movingPixels) {
-        const Area meets = call.Pixels.Overlap(moving);
-        if (meets.Empty()) continue;
-        call.Meets =
-            call.AfterMoving ? Area{glm::min(call.Meets.Min, meets.Min), glm::max(call.Meets.Max, meets.Max)} : meets;
-        call.AfterMoving = true;
+bool DrawHistory::MeetsMoving(Drawn& call) const {
+    // Two solids can only tie where they lie at one depth, so in one place; a hundredth of a unit is far more than a
+    // step of depth. Elsewhere the steady picture already holds the call in its order.
+    constexpr float Apart = 0.01f;
+    bool meets = false;
+    for (const Drawn* moving : _movingBefore) {
+        const Area both = call.Pixels.Overlap(moving->Pixels);
+        if (both.Empty() || glm::any(glm::lessThan(call.Placed.Max + Apart, moving->Placed.Min)) ||
+            glm::any(glm::lessThan(moving->Placed.Max + Apart, call.Placed.Min)))
+            continue;
+        call.Meets = meets ? Area{glm::min(call.Meets.Min, both.Min), glm::max(call.Meets.Max, both.Max)} : both;
+        meets = true;
     }
+    return meets;
 }
 
 void DrawHistory::OrderTranslucent(std::span<const Drawn> translucent) {
@@ -189,7 +194,10 @@ void DrawHistory::Record(const View& view, Frame& frame) const {
     for (const bool translucent : {false, true})
         for (const DrawCall& call : translucent ? list.Translucent : list.Solid)
             frame.Drawn.push_back({call, list.PixelsOf(call), translucent, call.Triangles->Stamp()});
-    for (Drawn& drawn : frame.Drawn) drawn.Key = KeyOf(drawn);
+    for (Drawn& drawn : frame.Drawn) {
+        drawn.Key = KeyOf(drawn);
+        drawn.Placed = drawn.Call.Extent.Transformed(drawn.Call.Matrix);
+    }
     frame.Billboards = list.BillboardAreas;
 }
 

@@ -37,6 +37,8 @@ public:
         bool AfterMoving = false;
         /// For one drawn again so: around where it may touch them, the only pixels where it has to be.
         Area Meets;
+        /// Where its triangles lie in the world.
+        Bounds Placed;
     };
     /// The calls of a list in their order, the solid ones first.
     using DrawnCalls = std::vector<Drawn>;
@@ -71,15 +73,15 @@ private:
     /// Into `_reordered`, and each call's `AfterMoving`.
     void OrderSolids(std::span<Drawn> solids, std::span<const Drawn> translucent);
     void OrderTranslucent(std::span<const Drawn> translucent);
-    /// Marks a steady solid to be drawn again where it meets the moving solids before it, if it does.
-    void MarkMeeting(Drawn& call) const;
+    /// Finds where a steady solid may tie with the moving solids before it, and whether it may at all.
+    bool MeetsMoving(Drawn& call) const;
 
     std::vector<Frame> _last, _this;
     DrawnCalls _lastSteady, _steady;
     /// Where the first view's moving solids are; or, while they are walked in order, those before the one at hand.
     ScreenTiles _moving;
-    /// The pixels of each of those before the one at hand.
-    std::vector<Area> _movingPixels;
+    /// Each of those before the one at hand.
+    std::vector<const Drawn*> _movingBefore;
     /// Where steady translucent calls are: the glass, or those after the one at hand, and of those the glass.
     ScreenTiles _later, _laterGlass;
     /// Where a moving call and a steady one meet out of order.
