@@ -23,8 +23,8 @@ struct KeptTiles {
     bool Resize(glm::ivec2 size) {
         if (size == _size) return false;
         _size = size;
-        for (ScreenTiles* tiles : {&Picture, &Steady, &Whole, &Interface, &Composed, &Layered, &Occupied})
-            tiles->Reset(size);
+        for (ScreenTiles* tiles : {&Picture, &Steady, &Whole}) tiles->Reset(size, WorldTile);
+        for (ScreenTiles* tiles : {&Interface, &Composed, &Layered, &Occupied}) tiles->Reset(size, InterfaceTile);
         return true;
     }
     /// Everything is drawn again in the next frame.
@@ -33,6 +33,11 @@ struct KeptTiles {
     }
 
 private:
+    /// What changes in the world is mostly figures, which tiles half as high as wide fit closer. The interface is
+    /// drawn again a part at a time, each with the layers of panels and text over it, so fewer and larger parts cost it
+    /// less. Narrower tiles cost the driver more than they save.
+    static constexpr glm::ivec2 WorldTile{32, 16}, InterfaceTile{32, 32};
+
     glm::ivec2 _size{-1};
 };
 

@@ -10,9 +10,10 @@ constexpr float MostDrawnInParts = 0.5f;
 
 } // namespace
 
-void ScreenTiles::Reset(glm::ivec2 size) {
+void ScreenTiles::Reset(glm::ivec2 size, glm::ivec2 tile) {
     _size = size;
-    _count = (size + (TileSize - 1)) / TileSize;
+    _tile = tile;
+    _count = (size + (tile - 1)) / tile;
     _due.assign(static_cast<std::size_t>(_count.x * _count.y), 1);
     _whole = {{0, 0}, size};
 }
@@ -39,8 +40,8 @@ void ScreenTiles::Drop(const ScreenTiles& other) {
 
 ScreenTiles::Range ScreenTiles::TilesOf(const Area& pixels) const {
     if (pixels.Empty()) return {{0, 0}, {-1, -1}};
-    return {glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(TileSize))), 0),
-            glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(TileSize))), _count - 1)};
+    return {glm::max(glm::ivec2(glm::floor(pixels.Min / Vec2(_tile))), 0),
+            glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(_tile))), _count - 1)};
 }
 
 void ScreenTiles::Mark(const Area& pixels) {
@@ -75,8 +76,8 @@ const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
     _taken.clear();
     _open.clear();
     const auto due = [&](int x, int y) {
-        const Vec2 low = Vec2(x, y) * Vec2(TileSize);
-        const Vec2 high = glm::min(low + Vec2(TileSize), Vec2(_size));
+        const Vec2 low = Vec2(x, y) * Vec2(_tile);
+        const Vec2 high = glm::min(low + Vec2(_tile), Vec2(_size));
         return _due[y * _count.x + x] && !(covered.Contains(low) && covered.Contains(high));
     };
     for (int y = 0; y < _count.y; ++y) {
@@ -87,7 +88,7 @@ const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
             if (!due(x, y)) continue;
             int end = x;
             for (; end < _count.x && due(end, y); ++end) _due[y * _count.x + end] = 0;
-            const PixelRect run{glm::ivec2(x, y) * TileSize, glm::min(glm::ivec2(end, y + 1) * TileSize, _size)};
+            const PixelRect run{glm::ivec2(x, y) * _tile, glm::min(glm::ivec2(end, y + 1) * _tile, _size)};
             while (below != _open.end() && _taken[*below].Min.x < run.Min.x) ++below;
             if (below != _open.end() && _taken[*below].Min.x == run.Min.x && _taken[*below].Max.x == run.Max.x) {
                 _taken[*below].Max.y = run.Max.y;

@@ -13,13 +13,10 @@ namespace wardwell {
 /// The tiles of a kept picture that are out of date, and rectangles that cover them.
 class ScreenTiles {
 public:
-    /// What changes is drawn again a tile at a time: smaller tiles draw less around it, but make more parts, each put
-    /// back and cleared on its own, and more to compare and to mark. Half as high as wide, they fit closer around the
-    /// figures and the lines of text that change most; narrower ones cost the driver more than they save.
-    static constexpr glm::ivec2 TileSize{32, 16};
-
-    /// Starts again at a size, with every tile out of date.
-    void Reset(glm::ivec2 size);
+    /// Starts again at a size, with every tile out of date. What changes is drawn again a tile at a time: smaller
+    /// tiles draw less around it, but make more parts, each put back and cleared on its own, and more to compare and
+    /// to mark.
+    void Reset(glm::ivec2 size, glm::ivec2 tile);
     void MarkAll();
     void MarkNone();
     /// Marks every tile that the pixels touch.
@@ -52,6 +49,7 @@ private:
     const std::vector<PixelRect>& TakeShown(const Area& covered);
 
     glm::ivec2 _size{0};
+    glm::ivec2 _tile{1};
     glm::ivec2 _count{0};
     std::vector<std::uint8_t> _due;
     std::vector<PixelRect> _taken;
