@@ -66,7 +66,7 @@ void ModelAsset::Draw(DrawList& list, std::span<const PiecePlace> places, int co
     };
     // What hides a figure is measured on its solids; its shadow and glass reach further out, and keep their level.
     for (const bool translucent : {false, true}) {
-        const Baked& baked = LevelToDraw(levelOf(translucent ? 0 : coarser));
+        const Baked& baked = LevelToDraw(levelOf(translucent ? 0 : coarser), list.BakesAtOnce);
         for (const Batch& batch : baked.Batches) {
             const PiecePlace& place = places[batch.Piece < places.size() ? batch.Piece : 0];
             if (batch.Translucent != translucent || !place.Shown ||
@@ -101,12 +101,13 @@ void ModelAsset::SolidBalls(std::span<const PiecePlace> places, std::vector<Soli
     }
 }
 
-const ModelAsset::Baked& ModelAsset::LevelToDraw(std::size_t wanted) const {
+const ModelAsset::Baked& ModelAsset::LevelToDraw(std::size_t wanted, bool atOnce) const {
     Level& level = _levels[wanted];
     if (level.Ready) return *level.Ready;
     const float pixelsPerUnit = _coarsestScale * std::pow(DetailStep, static_cast<float>(wanted));
-    if (level.Coming.valid() && level.Coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (level.Coming.valid() && (atOnce || level.Coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
         return level.Ready.emplace(Upload(level.Coming.get()));
+    if (atOnce) return level.Ready.emplace(Upload(Bake(pixelsPerUnit)));
 
     // The nearest, and of two as near the finer, which looks the same.
     const Baked* standIn = nullptr;

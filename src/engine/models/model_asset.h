@@ -75,8 +75,9 @@ private:
 
     static constexpr int DetailLevels = 10;
 
-    /// The level to draw when `wanted` is: that one if it is baked, or else the nearest that is.
-    const Baked& LevelToDraw(std::size_t wanted) const;
+    /// The level to draw when `wanted` is: that one if it is baked, or else the nearest that is; with `atOnce`, that
+    /// one, baked now if need be.
+    const Baked& LevelToDraw(std::size_t wanted, bool atOnce) const;
     /// May run on any thread.
     Tessellated Bake(float pixelsPerUnit) const;
     static Baked Upload(Tessellated tessellated);

@@ -36,6 +36,9 @@ public:
     Crowd Figures;
     /// Where the billboards of each drawable fall, in pixels.
     std::vector<Area> BillboardAreas;
+    /// Whether models bake the detail that they need before they are drawn, rather than stand in with another one
+    /// meanwhile: for a picture drawn ahead, in time that no frame waits for.
+    bool BakesAtOnce = false;
 
     /// Empties the list, keeping its memory. The `covered` pixels hide what lies wholly within them.
     void Begin(const Camera& camera, const Area& covered = {});

@@ -19,7 +19,11 @@ PreviewSurfaces::PreviewSurfaces() = default;
 PreviewSurfaces::~PreviewSurfaces() = default;
 
 std::unique_ptr<RenderTarget> PreviewSurfaces::Take(glm::ivec2 size, std::optional<std::uint64_t>& picture) {
-    const auto found = std::ranges::find_if(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; });
+    // One with nothing on it first, so as to draw over no picture that another preview may look for.
+    auto found =
+        std::ranges::find_if(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size && !kept.Picture; });
+    if (found == _kept.end())
+        found = std::ranges::find_if(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; });
     picture.reset();
     if (found == _kept.end()) return std::make_unique<RenderTarget>(size, Samples);
     picture = found->Picture;
@@ -33,7 +37,8 @@ void PreviewSurfaces::GiveBack(std::unique_ptr<RenderTarget> surface, std::optio
 }
 
 void PreviewSurfaces::Prepare(glm::ivec2 size) {
-    if (std::ranges::any_of(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size; })) return;
+    if (std::ranges::any_of(_kept, [&](const Kept& kept) { return kept.Surface->Size() == size && !kept.Picture; }))
+        return;
     auto surface = std::make_unique<RenderTarget>(size, Samples);
     // The driver sets a surface's memory up at its first drawing and first resolve.
     surface->Bind();

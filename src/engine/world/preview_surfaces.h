@@ -17,15 +17,16 @@ public:
     PreviewSurfaces();
     ~PreviewSurfaces();
 
-    /// One that was given back, with the `picture` on it, or else a new one.
+    /// One that was given back, with the `picture` on it, or else a new one. Of those given back, one with nothing on
+    /// it comes first.
     std::unique_ptr<RenderTarget> Take(glm::ivec2 size, std::optional<std::uint64_t>& picture);
     /// Keeps it with the `picture` on it, as `DrawList::Fingerprint` tells it, unless enough are kept already.
     void GiveBack(std::unique_ptr<RenderTarget> surface, std::optional<std::uint64_t> picture = {});
     /// Trades what is on `surface`, the picture `shown`, for that of a kept surface of its size that shows `picture`;
     /// false when none does. The surface stays where it is, so that what was to show it shows the picture.
     bool TradeFor(std::uint64_t picture, RenderTarget& surface, std::optional<std::uint64_t>& shown);
-    /// Makes one of this size ahead, with nothing on it, unless one is kept already: the first preview of a size
-    /// would otherwise make it in the frame in which its window opens.
+    /// Makes one of this size ahead, with nothing on it, unless one with nothing on it is kept already: the first
+    /// preview of a size would otherwise make it in the frame in which its window opens.
     void Prepare(glm::ivec2 size);
 
     /// Resolves a small surface of the kind that previews draw on, which needs a graphics context. At the first resolve

@@ -305,6 +305,16 @@ void WorldRenderer::DrawPreview(Camera& camera) {
     target->Resolve();
 }
 
+void WorldRenderer::DrawPreviewAhead(Camera& camera) {
+    if (!_program) return;
+    const WorldDrawCounts counts = _counts;
+    _list.BakesAtOnce = true;
+    DrawPreview(camera);
+    _list.BakesAtOnce = false;
+    _counts = counts;
+    BindScreen(glm::ivec2(_world.ScreenSize()));
+}
+
 void WorldRenderer::DrawGathered(const Camera& camera) {
     Count(_list);
     UploadBillboards(_list, 0);

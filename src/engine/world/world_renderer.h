@@ -59,6 +59,9 @@ public:
     /// one must equal. Call it after `DrawScreen`, with the same overlay.
     void DrawPlainly(const Overlay& overlay = {});
     const WorldDrawCounts& Counts() const { return _counts; }
+    /// Draws a preview that is asked for now, between frames, with the detail that it needs baked at once: so that its
+    /// picture is ready before any window shows it. The frame's counts stay, and the screen is bound again.
+    void DrawPreviewAhead(Camera& camera);
 
 private:
     struct Program;

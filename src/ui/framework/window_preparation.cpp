@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "app/services/localization/language_manager.h"
+#include "app/util/scene_object_instantiator.h"
 #include "base/error.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "config/assets/localization_configs.h"
 #include "config/i_config_manager.h"
+#include "config/rooms/cabinet_configs.h"
 #include "engine/fonts/font.h"
 #include "engine/pictures/sprite_library.h"
 #include "engine/runtime/idle_work.h"
@@ -20,7 +22,10 @@
 #include "engine/templates/template_library.h"
 #include "engine/world/preview_surfaces.h"
 #include "engine/world/world.h"
+#include "model/rooms/cabinet_entity.h"
 #include "platform/resources.h"
+#include "ui/elements/display/preview.h"
+#include "ui/windows/cabinet/department_lookup.h"
 
 namespace wardwell {
 namespace {
@@ -33,11 +38,15 @@ constexpr FontWeight PreparedWeights[] = {FontWeight::Bold, FontWeight::ExtraBol
 constexpr const char* PreparedFolders[] = {"UI/Windows", "UI/Popups",    "UI/Views",  "UI/Staff", "UI/Management",
                                            "UI/Shop",    "UI/Locations", "Portraits", "Devices",  "Previews"};
 
+/// The part that a department's page shows its device in.
+constexpr const char* DevicePreviewPart = "UI/Parts/Preview";
+
 } // namespace
 
 WindowPreparation::WindowPreparation(IdleWork& idleWork, TemplateLibrary& templates, const IResources& resources,
                                      SpriteLibrary& sprites, FontLibrary& fonts, const IConfigManager& configs,
-                                     ILanguageManager& languages, World& world)
+                                     ILanguageManager& languages, World& world, WorldRenderer& renderer,
+                                     ISceneObjectInstantiator& instantiator, const RoomContainer& rooms)
     : _idleWork(idleWork),
       _templates(templates),
       _resources(resources),
@@ -45,13 +54,17 @@ WindowPreparation::WindowPreparation(IdleWork& idleWork, TemplateLibrary& templa
       _fonts(fonts),
       _configs(configs),
       _languages(languages),
-      _world(world) {}
+      _world(world),
+      _renderer(renderer),
+      _instantiator(instantiator),
+      _rooms(rooms) {}
 
 void WindowPreparation::Start() {
     PrepareLetters();
     PrepareTemplates();
     PreparePictures();
     PreparePreviewSurfaces();
+    PrepareDevicePreviews();
     _languageChanged = _languages.AddLanguageChangedHandler([this](const std::string&) { PrepareLetters(); });
 }
 
@@ -135,6 +148,41 @@ void WindowPreparation::PreparePreviewSurfaces() {
         if (!surfaces) return false;
         surfaces->Prepare(glm::ivec2(*std::next(_previewSizes.begin(), std::ptrdiff_t(next))));
         return ++next < _previewSizes.size();
+    });
+}
+
+void WindowPreparation::PrepareDevicePreviews() {
+    // The window of the departments draws the device of the page that it opens on, which costs its first frame more
+    // than the rest of the opening. Each device is shown in a preview of its own in one step, and drawn in the next,
+    // once a frame has brought it to rest as one would bring the page; the preview then goes, and leaves its picture.
+    _idleWork.Add([this, devices = std::optional<std::vector<const ResourceConfig*>>(), next = std::size_t{0},
+                   preview = Handle<UIPreview>()]() mutable {
+        if (!devices) {
+            devices.emplace();
+            for (const auto& cabinet : ListedCabinets(_configs, _rooms))
+                if (const ResourceConfig* device = cabinet->Config().UiDeviceResourceIdRef())
+                    devices->push_back(device);
+        }
+        const auto surfaces = _world.Surfaces().lock();
+        if (!surfaces) return false;
+        if (preview) {
+            preview->DrawAhead(_renderer);
+            preview->Object().Destroy();
+            return ++next < devices->size();
+        }
+        if (next == devices->size()) return false;
+        preview = _instantiator.InstantiateWithComponent<UIPreview>(DevicePreviewPart, nullptr);
+        try {
+            preview->Show((*devices)[next]);
+        } catch (const Error&) {
+            // A device that cannot be shown is left for the page that shows it, which tells of it in its place.
+            preview->Object().Destroy();
+            return ++next < devices->size();
+        }
+        // On a surface of its own, so as to draw over no picture kept.
+        surfaces->Prepare(glm::ivec2(preview->PictureSize()));
+        _idleWork.WaitForNextFrame();
+        return true;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/scene/scene.h"
 #include "support/base/log_recorder.h"
@@ -39,6 +40,27 @@ TEST(IdleWork, RunsStepsInTurnAndStartsNoneOnceTheFramesTimeIsUp) {
     work.Run(Clock::now() + milliseconds(1));
     EXPECT_EQ(slowSteps, 1);
     EXPECT_FALSE(work.IsDone());
+}
+
+TEST(IdleWork, AStepThatWaitsForTheNextFrameIsTheLastBeforeIt) {
+    Scene scene;
+    IdleWork work(scene);
+    std::vector<std::string> done;
+    work.Add([&, shown = false]() mutable {
+        if (std::exchange(shown, true)) return done.push_back("drawn"), false;
+        done.push_back("shown");
+        work.WaitForNextFrame();
+        return true;
+    });
+    work.Add([&] { return done.push_back("next"), false; });
+    const auto later = Clock::now() + std::chrono::seconds(10);
+    work.Run(later);
+    EXPECT_THAT(done, testing::ElementsAre("shown"));
+    work.Run(later);
+    EXPECT_THAT(done, testing::ElementsAre("shown")) << "in the same frame";
+    scene.BeginFrame(1 / 60.f);
+    work.Run(later);
+    EXPECT_THAT(done, testing::ElementsAre("shown", "drawn", "next"));
 }
 
 TEST(IdleWork, AStepThatFailsIsLoggedAndDroppedAndTheRestGoOn) {

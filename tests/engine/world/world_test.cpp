@@ -282,6 +282,43 @@ TEST_F(WorldPictureTest, APreviewIsDrawnAgainOnlyWhenItsSubjectChangesAndReusesT
     EXPECT_LT(Pixel({270, 480}).b, 50);
 }
 
+TEST_F(WorldPictureTest, APreviewDrawnAheadLeavesItsPictureAtItsOwnDetailForTheFirstThatShowsTheSame) {
+    const auto& world = Services.Resolve<World>();
+    auto& renderer = Services.Resolve<WorldRenderer>();
+    const std::string model = R"("Model": {"shapes": [{"ball": 1, "color": "#f00"}]})";
+    // Seen in the world first, at a detail that a preview would stand in with while its own is baked aside.
+    SceneObject& seen = Show("{" + model + "}");
+    Draw();
+    seen.Destroy();
+    const auto card = [&]() -> SceneObject& {
+        SceneObject& shown = Show(R"({"Canvas": {}, "/View": {"Picture": {"fit": "stretch"}},
+            "/Camera": {"turn": [30, 45, 0], "Camera": {"subject": "Target"}},
+            "/Target": {"layer": "UiPreview", )" +
+                                  model + "}}");
+        shown.Find("Camera")->Require<Camera>().SetTarget(
+            std::make_shared<RenderTexture>(glm::ivec2(64), world.Surfaces()));
+        return shown;
+    };
+
+    SceneObject& ahead = card();
+    Camera& aheadCamera = ahead.Find("Camera")->Require<Camera>();
+    // Once it has started, as a preview that a window shows has.
+    Draw();
+    aheadCamera.Target()->Sample();
+    const std::size_t calls = renderer.Counts().DrawCalls;
+    renderer.DrawPreviewAhead(aheadCamera);
+    EXPECT_EQ(renderer.Counts().DrawCalls, calls) << "the frame's counts stay";
+    ahead.Destroy();
+    Draw();
+
+    SceneObject& shown = card();
+    shown.Find("View")->Require<Picture>().SetTexture(shown.Find("Camera")->Require<Camera>().Target());
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "the picture drawn ahead is found";
+    EXPECT_GT(Pixel({270, 480}).r, 200);
+    Services.Resolve<ModelLibrary>().FinishBaking();
+    EXPECT_EQ(Draw().DrawCalls, 0u) << "and is of the detail that the preview needs, so none comes to replace it";
+}
+
 TEST_F(WorldPictureTest, FiguresThatOthersMostlyHideAreDrawnCoarserAndThoseWhollyHiddenNotAtAll) {
     // Posed models are figures of a crowd; without an animator the same models are drawn each in full.
     constexpr auto Posed = R"({"Animator": {"states": {"Still": {"length": 1}}}, "Model": "Figure"})";

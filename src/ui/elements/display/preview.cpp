@@ -7,6 +7,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/render_texture.h"
 #include "engine/world/world.h"
+#include "engine/world/world_renderer.h"
 
 namespace wardwell {
 
@@ -24,6 +25,12 @@ void UIPreview::Show(const ResourceConfig* resource) {
     if (!_camera->Target())
         _camera->SetTarget(std::make_shared<RenderTexture>(glm::ivec2(_renderTextureSize), _world.Surfaces()));
     _image->SetTexture(_camera->Target());
+}
+
+void UIPreview::DrawAhead(WorldRenderer& renderer) {
+    if (!_camera->Target()) return;
+    _camera->Target()->Sample();
+    renderer.DrawPreviewAhead(*_camera);
 }
 
 } // namespace wardwell
