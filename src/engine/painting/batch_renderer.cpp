@@ -1,5 +1,6 @@
 #include "engine/painting/batch_renderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/hash_mix.h"
@@ -88,6 +89,15 @@ void BatchRenderer::Add(std::span<const Vertex> polygon, const Texture* texture,
     for (const Vertex& corner : polygon)
         pixels = {glm::min(pixels.Min, corner.Position), glm::max(pixels.Max, corner.Position)};
     _extents.push_back(pixels);
+    if (pass == Pass::PlainOpaque && polygon.size() == 4) {
+        // Drawn without blending, a rectangle along the axes leaves nothing of what lies beneath it.
+        unsigned corners = 0;
+        for (const Vertex& corner : polygon)
+            if ((corner.Position.x == pixels.Min.x || corner.Position.x == pixels.Max.x) &&
+                (corner.Position.y == pixels.Min.y || corner.Position.y == pixels.Max.y))
+                corners |= 1u << ((corner.Position.x == pixels.Max.x) + 2 * (corner.Position.y == pixels.Max.y));
+        if (corners == 0xf) _covers.push_back({static_cast<std::uint32_t>(_polygons.size()), pixels.Grown(-1)});
+    }
     _polygons.push_back({first, static_cast<std::uint32_t>(polygon.size()), static_cast<std::uint32_t>(_indices.size()),
                          static_cast<std::uint32_t>(3 * (polygon.size() - 2)), texture, pass, pixels});
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
@@ -108,8 +118,13 @@ const std::vector<Area>& BatchRenderer::Changes() {
     };
     _sequence.Compare<Polygon>(
         _lastPolygons, _polygons, [](const Polygon& polygon) { return polygon.Key; }, same,
-        [&](std::uint32_t index) { _changes.push_back(_lastPolygons[index].Pixels); },
-        [&](std::uint32_t index) { _changes.push_back(_polygons[index].Pixels); });
+        [&](std::uint32_t index) {
+            if (!Hidden(_lastCovers, index, _lastPolygons[index].Pixels))
+                _changes.push_back(_lastPolygons[index].Pixels);
+        },
+        [&](std::uint32_t index) {
+            if (!Hidden(_covers, index, _polygons[index].Pixels)) _changes.push_back(_polygons[index].Pixels);
+        });
     return _changes;
 }
 
@@ -128,7 +143,9 @@ std::size_t BatchRenderer::Flush(Vec2 surfaceSize, std::span<const PixelRect> pa
                 for (std::size_t polygon = batch.FirstPolygon; polygon < batch.FirstPolygon + batch.PolygonCount;
                      ++polygon) {
                     const Polygon& drawn = _polygons[polygon];
-                    if (!Touches(drawn.Pixels, parts[part])) continue;
+                    if (!Touches(drawn.Pixels, parts[part]) ||
+                        Hidden(_covers, static_cast<std::uint32_t>(polygon), drawn.Pixels))
+                        continue;
                     const auto from = _indices.begin() + drawn.FirstIndex;
                     _clippedIndices.insert(_clippedIndices.end(), from, from + drawn.IndexCount);
                 }
@@ -183,6 +200,13 @@ void BatchRenderer::Stamp() {
     }
 }
 
+bool BatchRenderer::Hidden(std::span<const Cover> covers, std::uint32_t polygon, const Area& pixels) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+        return cover.Polygon > polygon && glm::all(glm::greaterThanEqual(pixels.Min, cover.Filled.Min)) &&
+               glm::all(glm::lessThanEqual(pixels.Max, cover.Filled.Max));
+    });
+}
+
 void BatchRenderer::Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount) {
     (batch.Kind == Pass::Detailed ? _detailed : _plain).Use();
     (batch.Kind == Pass::PlainOpaque ? glDisable : glEnable)(GL_BLEND);
@@ -195,12 +219,14 @@ void BatchRenderer::Keep() {
     Stamp();
     std::swap(_vertices, _lastVertices);
     std::swap(_polygons, _lastPolygons);
+    std::swap(_covers, _lastCovers);
     Clear();
 }
 
 void BatchRenderer::Clear() {
     _vertices.clear();
     _polygons.clear();
+    _covers.clear();
     _extents.clear();
     _indices.clear();
     _batches.clear();

@@ -49,8 +49,8 @@ public:
     void Begin();
     /// The polygon must be convex. A shape needs no texture and joins any batch.
     void Add(std::span<const Vertex> polygon, const Texture* texture, Pass pass);
-    /// Where what was added may draw otherwise than what the last flush drew, each in pixels. Call it once drawing
-    /// into the textures is done, before the flush.
+    /// Where what was added may draw otherwise than what the last flush drew, each in pixels, but for what an opaque
+    /// rectangle added after it hides. Call it once drawing into the textures is done, before the flush.
     const std::vector<Area>& Changes();
     /// Where what was added lies, polygon by polygon, in pixels.
     const std::vector<Area>& Extents() const { return _extents; }
@@ -75,6 +75,12 @@ private:
         std::uint64_t Stamp = 0;
         std::uint64_t Key = 0;
     };
+    /// An opaque rectangle, which hides what was added before it.
+    struct Cover {
+        std::uint32_t Polygon;
+        /// The pixels that it fills whole.
+        Area Filled;
+    };
     /// Part of a flush within some parts: a batch's polygons that touch one of them.
     struct Clipped {
         std::size_t Part, Batch;
@@ -84,6 +90,8 @@ private:
     /// Gives the polygons their keys, with the stamps of their textures now.
     void Stamp();
     void Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount);
+    /// Whether one of the rectangles, added after the polygon, fills every pixel that it may touch.
+    static bool Hidden(std::span<const Cover> covers, std::uint32_t polygon, const Area& pixels);
     /// Forgets what was added, keeping it to compare with.
     void Keep();
     void Clear();
@@ -92,6 +100,7 @@ private:
     VertexArray _array;
     std::vector<Vertex> _vertices, _lastVertices;
     std::vector<Polygon> _polygons, _lastPolygons;
+    std::vector<Cover> _covers, _lastCovers;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
     bool _stamped = false, _drawn = false;

@@ -84,7 +84,8 @@ TEST(CanvasDrawing, ShowsSignsInTheWorldAndPreviewsInWindows) {
 
 /// An interface over a moving world, drawn as the game draws it, over what it kept from the frame before, and drawn
 /// plainly, while its texts, places, order, opacity and previews change in part, a window hides everything for a
-/// while, and the world and the interface change together over more than half of the screen.
+/// while, with changes beneath it and over it, and the world and the interface change together over more than half of
+/// the screen.
 TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
     CanvasStage stage({540, 960}, true);
     stage.Show(R"({
@@ -98,7 +99,8 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
         "/Front": {"Canvas": {"order": 2}, "/Badge": {"Rect": 200, "Panel": "#c0f8"}},
         "/Window": {"Canvas": {"order": 3}, "/View": {"Rect": 160, "Picture": {}}, "/Lens": {"Camera": {"subject": "Toy"}},
                     "/Toy": {"layer": "UiPreview", "Model": {"shapes": [{"box": 1, "color": "#0f0"}]}}},
-        "/Cover": {"Canvas": {"order": 4}, "Panel": "#123"}})");
+        "/Cover": {"Canvas": {"order": 4}, "Panel": "#123"},
+        "/Top": {"Canvas": {"order": 5}, "/Note": {"Rect": 120, "Label": {"text": "a", "size": 40, "color": "#fff"}}}})");
     const auto texture = std::make_shared<RenderTexture>(glm::ivec2(128));
     stage.Get<Camera>("Lens").SetTarget(texture);
     stage.Get<Picture>("View").SetTexture(texture);
@@ -122,6 +124,8 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
         if (frame == 28) sheet.SetActive(true);
         if (frame == 30) stage.Screen.Get("Eye").SetPosition(Vec3(0.2f, 0, 0));
         if (frame == 35) cover.SetActive(true);
+        if (frame == 36 || frame == 37) badge.SetLocalPosition(Vec3(-6.f * float(frame - 35), 0, 0));
+        if (frame == 38) stage.Get<Label>("Note").SetText("b");
         if (frame == 40) cover.SetActive(false);
         if (frame == 42) Rect::Of(stage.Screen.Get("Card")).Alpha = 0.9f;
         if (frame == 45) window.SetActive(false);
@@ -145,6 +149,8 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
     }
     EXPECT_EQ(stage.Runtime.EscapedErrors(), 0);
     EXPECT_LT(overlaid[30], 0.5f) << "a camera move draws the world again, but not what lies over it";
+    EXPECT_EQ(overlaid[36] + overlaid[37], 0) << "what the window hides costs nothing";
+    EXPECT_GT(overlaid[38], 0) << "what lies over it is drawn again";
     std::ranges::sort(overlaid);
     EXPECT_LT(overlaid[overlaid.size() / 2], 0.4f) << "most frames draw the interface again in part";
 }
