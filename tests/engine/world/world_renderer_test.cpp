@@ -186,6 +186,22 @@ TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
     expectPlain("glass over a solid that stayed after one that changed");
     for (const char* name : {"Changing", "Staying", "Glass", "Flickering"}) Objects.Find(name)->Destroy();
 
+    // What moves is drawn again over the picture of what stayed wherever it was or is, to the pixel: seen from above,
+    // where it ends is where its bounds end.
+    camera.Object().SetLocalRotation(FromEuler({90, 0, 0}));
+    Objects.Create("Staying").Add<Tile>(Scenery, Color{0, 0, 1, 1}, 0.5f).Object().SetPosition({2, 0, 2});
+    Tile& moving = Objects.Create("Moving").Add<Tile>(Scenery, Color{1, 0, 0, 1}, 0.5f);
+    for (int frame = 0; frame < 5; ++frame) {
+        moving.Object().SetPosition({-2 + 0.3f * float(frame), 0, -1});
+        Draw();
+        if (frame == 0) continue;
+        EXPECT_LT(Kept.Counts().Redrawn, 0.5f);
+        EXPECT_EQ(Kept.Counts().RedrawnWhole, 0);
+        expectPlain("a solid that moves");
+    }
+    for (const char* name : {"Staying", "Moving"}) Objects.Find(name)->Destroy();
+    camera.Object().SetLocalRotation(FromEuler({40, 45, 0}));
+
     camera.SetSize(12);
     Stage.Show(R"({"Model": {"shapes": [{"floor": 20, "color": "#f00"}]}})");
     for (int frame = 0; frame < 3; ++frame) Draw();
