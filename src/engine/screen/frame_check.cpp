@@ -1,6 +1,7 @@
 #include "engine/screen/frame_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include "base/format.h"
 #include "base/log.h"
@@ -14,6 +15,8 @@ constexpr int ClearStep = 24;
 /// A soft edge, as of a shadow, steps less from one pixel to the next, so an edge counts within two of them.
 constexpr int EdgeReach = 2;
 constexpr std::int64_t FramesBetweenSummaries = 600;
+/// The screen that `PictureDifference::MostOffEdges` is for.
+constexpr glm::ivec2 BoundScreen{540, 960};
 
 int Step(const std::uint8_t* one, const std::uint8_t* other) {
     int most = 0;
@@ -26,6 +29,8 @@ int Step(const std::uint8_t* one, const std::uint8_t* other) {
 PictureDifference Compare(const Bitmap& kept, const Bitmap& plain, const Area& hidden) {
     PictureDifference difference;
     const glm::ivec2 size = kept.Size;
+    const double across = std::sqrt(double(size.x) * size.y / (double(BoundScreen.x) * BoundScreen.y));
+    difference.Bound = static_cast<int>(PictureDifference::MostOffEdges * std::max(across, 1.0));
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
             if (hidden.Contains({x + 0.5f, size.y - y - 0.5f}) || Step(kept.At(x, y), plain.At(x, y)) <= ClearStep)

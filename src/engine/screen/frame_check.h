@@ -16,16 +16,19 @@ class WorldRenderer;
 /// whose samples held more than one surface, it meets all of them at that depth, so the smoothing there may differ:
 /// that pixel lies on an edge of the plain picture, near one that differs clearly from it. A figure that passes just
 /// behind a steady edge, nearer than the depths that one pixel spans, may also show through it along a line a few
-/// pixels long. Any more is a wrong picture.
+/// pixels long, or the edge's background may show where the figure should be; on a larger screen the same line is
+/// longer. Any more is a wrong picture.
 struct PictureDifference {
     /// Pixels that differ by more than a tenth of the light in a channel.
     int Clearly = 0;
     /// Of those, the ones that lie on no edge of the plain picture.
     int OffEdges = 0;
-    /// The most that may lie on no edge.
+    /// The most that may lie on no edge of a screen of 540 by 960 pixels, or of a smaller one.
     static constexpr int MostOffEdges = 12;
+    /// The most for the pictures compared: as many more as their lines are longer than on that screen.
+    int Bound = MostOffEdges;
 
-    bool IsWithinBound() const { return OffEdges <= MostOffEdges; }
+    bool IsWithinBound() const { return OffEdges <= Bound; }
 };
 
 /// Two pictures of a size, but for what lies within `hidden`, in pixels from the bottom left.
