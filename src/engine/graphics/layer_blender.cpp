@@ -16,12 +16,6 @@ uniform sampler2D layer;
 out vec4 pixel;
 void main() { pixel = texelFetch(layer, ivec2(gl_FragCoord.xy), 0); })";
 
-/// Rectangles given in pixels.
-constexpr auto PartsVertexShader = R"(
-uniform vec2 surfaceSize;
-layout(location = 0) in vec2 corner;
-void main() { gl_Position = vec4(corner / surfaceSize * 2.0 - 1.0, 0.0, 1.0); })";
-
 constexpr auto RestoringFragmentShader = R"(
 uniform sampler2D layer;
 uniform highp sampler2D depths;
@@ -36,10 +30,8 @@ void main() {
 
 LayerBlender::LayerBlender()
     : _code(CoveringVertexShader, LayerFragmentShader),
-      _restoring(PartsVertexShader, RestoringFragmentShader),
+      _restoring(CoveringVertexShader, RestoringFragmentShader),
       _depths(_restoring.Uniform("depths")),
-      _surfaceSize(_restoring.Uniform("surfaceSize")),
-      _parts(sizeof(glm::vec2), {{2, VertexAttribute::Type::Float, 0}}, VertexArray::Usage::EveryFrame),
       _noVertices(GlName::Make<glGenVertexArrays, glDeleteVertexArrays>()) {}
 
 void LayerBlender::Blend(const Texture& layer, std::span<const PixelRect> parts) const {
@@ -61,31 +53,23 @@ void LayerBlender::Blend(const Texture& layer, std::span<const PixelRect> parts)
     glDisable(GL_BLEND);
 }
 
-void LayerBlender::Restore(const Texture& picture, const Texture& depths, std::span<const PixelRect> parts) {
-    if (parts.empty()) return;
-    _corners.clear();
-    _indices.clear();
-    for (const auto& [low, high] : parts) {
-        const auto first = static_cast<std::uint32_t>(_corners.size());
-        _corners.insert(_corners.end(), {glm::vec2(low), {high.x, low.y}, glm::vec2(high), {low.x, high.y}});
-        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    _parts.Upload(std::as_bytes(std::span(_corners)), _indices);
+void LayerBlender::Restore(const Texture& picture, const Texture& depths, const PixelRect& part) const {
     _restoring.Use();
     Shader::Set(_depths, 1);
-    Shader::Set(_surfaceSize, glm::vec2(picture.Size()));
     glActiveTexture(GL_TEXTURE1);
     depths.Bind();
     glActiveTexture(GL_TEXTURE0);
     picture.Bind();
+    glBindVertexArray(_noVertices);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
     // Depths are only written where the test is on.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glDepthMask(GL_TRUE);
-    _parts.Draw();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.Min.x, part.Min.y, part.Max.x - part.Min.x, part.Max.y - part.Min.y);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisable(GL_DEPTH_TEST);
 }
 

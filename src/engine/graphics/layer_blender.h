@@ -1,14 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <glm/vec2.hpp>
 #include <span>
-#include <vector>
 
 #include "engine/graphics/gl_name.h"
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
-#include "engine/graphics/vertex_array.h"
 
 namespace wardwell {
 
@@ -20,17 +16,13 @@ public:
 
     /// Only within the parts; leaves blending and the scissor test off.
     void Blend(const Texture& layer, std::span<const PixelRect> parts) const;
-    /// Replaces the colour and depth of every sample within the parts by those of its pixel in the pictures, all in one
-    /// drawing; leaves the depth test off.
-    void Restore(const Texture& picture, const Texture& depths, std::span<const PixelRect> parts);
+    /// Replaces the colour and depth of every sample within the part by those of its pixel in the pictures; leaves the
+    /// scissor test on, and the depth test off.
+    void Restore(const Texture& picture, const Texture& depths, const PixelRect& part) const;
 
 private:
     Shader _code, _restoring;
-    int _depths, _surfaceSize;
-    /// The corners of the parts to restore, in pixels.
-    VertexArray _parts;
-    std::vector<glm::vec2> _corners;
-    std::vector<std::uint32_t> _indices;
+    int _depths;
     /// Draws without vertices, which a context still needs an array for.
     GlName _noVertices;
 };

@@ -14,15 +14,12 @@ void ScreenTiles::Reset(glm::ivec2 size, glm::ivec2 tile) {
     _size = size;
     _tile = tile;
     _count = (size + (tile - 1)) / tile;
-    _due.assign(static_cast<std::size_t>(_count.x * _count.y), 0);
-    _marked.resize(_due.size());
+    _due.assign(static_cast<std::size_t>(_count.x * _count.y), 1);
     _whole = {{0, 0}, size};
-    MarkAll();
 }
 
 void ScreenTiles::MarkAll() {
-    for (int y = 0; y < _count.y; ++y)
-        for (int x = 0; x < _count.x; ++x) MarkIn(y * _count.x + x, TileAt(x, y));
+    std::ranges::fill(_due, 1);
 }
 
 void ScreenTiles::MarkNone() {
@@ -34,8 +31,7 @@ void ScreenTiles::KeepOnly(const ScreenTiles& other) {
 }
 
 void ScreenTiles::Add(const ScreenTiles& other) {
-    for (std::size_t tile = 0; tile < _due.size(); ++tile)
-        if (other._due[tile]) MarkIn(tile, other._marked[tile]);
+    for (std::size_t tile = 0; tile < _due.size(); ++tile) _due[tile] |= other._due[tile];
 }
 
 void ScreenTiles::Drop(const ScreenTiles& other) {
@@ -48,38 +44,16 @@ ScreenTiles::Range ScreenTiles::TilesOf(const Area& pixels) const {
             glm::min(glm::ivec2(glm::floor(pixels.Max / Vec2(_tile))), _count - 1)};
 }
 
-PixelRect ScreenTiles::TileAt(int x, int y) const {
-    const glm::ivec2 low = glm::ivec2(x, y) * _tile;
-    return {low, glm::min(low + _tile, _size)};
-}
-
-void ScreenTiles::MarkIn(std::size_t tile, const PixelRect& pixels) {
-    PixelRect& marked = _marked[tile];
-    marked = _due[tile] ? PixelRect{glm::min(marked.Min, pixels.Min), glm::max(marked.Max, pixels.Max)} : pixels;
-    _due[tile] = 1;
-}
-
 void ScreenTiles::Mark(const Area& pixels) {
-    Mark(pixels, nullptr);
+    const auto [low, high] = TilesOf(pixels);
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] = 1;
 }
 
 void ScreenTiles::Mark(const Area& pixels, const ScreenTiles& within) {
-    Mark(pixels, &within);
-}
-
-void ScreenTiles::Mark(const Area& pixels, const ScreenTiles* within) {
-    // The pixels that the area touches, as a call drawn within it may.
-    const glm::ivec2 low = glm::floor(pixels.Min), high = glm::ivec2(glm::floor(pixels.Max)) + 1;
-    const auto [first, last] = TilesOf(pixels);
-    for (int y = first.y; y <= last.y; ++y) {
-        const int bottom = std::max(low.y, y * _tile.y), top = std::min({high.y, (y + 1) * _tile.y, _size.y});
-        for (int x = first.x; x <= last.x; ++x) {
-            const std::size_t tile = y * _count.x + x;
-            if (within && !within->_due[tile]) continue;
-            MarkIn(tile,
-                   {{std::max(low.x, x * _tile.x), bottom}, {std::min({high.x, (x + 1) * _tile.x, _size.x}), top}});
-        }
-    }
+    const auto [low, high] = TilesOf(pixels);
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x) _due[y * _count.x + x] |= within._due[y * _count.x + x];
 }
 
 bool ScreenTiles::Marks(const Area& pixels) const {
@@ -97,15 +71,9 @@ std::span<const PixelRect> ScreenTiles::TakeParts(const Area& covered) {
     return _taken;
 }
 
-std::span<const PixelRect> ScreenTiles::TakenMarks() const {
-    if (_tookWhole) return {&_whole, 1};
-    return _takenMarks;
-}
-
 const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
     _tookWhole = false;
     _taken.clear();
-    _takenMarks.clear();
     _open.clear();
     const auto due = [&](int x, int y) {
         const Vec2 low = Vec2(x, y) * Vec2(_tile);
@@ -119,10 +87,7 @@ const std::vector<PixelRect>& ScreenTiles::TakeShown(const Area& covered) {
         for (int x = 0; x < _count.x; ++x) {
             if (!due(x, y)) continue;
             int end = x;
-            for (; end < _count.x && due(end, y); ++end) {
-                _due[y * _count.x + end] = 0;
-                _takenMarks.push_back(_marked[y * _count.x + end]);
-            }
+            for (; end < _count.x && due(end, y); ++end) _due[y * _count.x + end] = 0;
             const PixelRect run{glm::ivec2(x, y) * _tile, glm::min(glm::ivec2(end, y + 1) * _tile, _size)};
             while (below != _open.end() && _taken[*below].Min.x < run.Min.x) ++below;
             if (below != _open.end() && _taken[*below].Min.x == run.Min.x && _taken[*below].Max.x == run.Max.x) {

@@ -36,9 +36,6 @@ public:
     /// them, from the top down; or, when they cover more than half of the picture, the whole of it, which one pass
     /// draws for less than many parts. What a window hides stays out of date until it shows again.
     std::span<const PixelRect> TakeParts(const Area& covered = {});
-    /// Within each tile that the last rectangles cover, the pixels that were marked in it: as little as has to be drawn
-    /// again, in more pieces.
-    std::span<const PixelRect> TakenMarks() const;
     /// The share of the picture that the last rectangles cover: 1 for the whole of it.
     float TakenShare() const;
     bool TookWhole() const { return _tookWhole; }
@@ -49,19 +46,13 @@ private:
         glm::ivec2 Low, High;
     };
     Range TilesOf(const Area& pixels) const;
-    PixelRect TileAt(int x, int y) const;
-    void Mark(const Area& pixels, const ScreenTiles* within);
-    /// Marks a tile, and the pixels in it.
-    void MarkIn(std::size_t tile, const PixelRect& pixels);
     const std::vector<PixelRect>& TakeShown(const Area& covered);
 
     glm::ivec2 _size{0};
     glm::ivec2 _tile{1};
     glm::ivec2 _count{0};
     std::vector<std::uint8_t> _due;
-    /// Of each tile that is due, the pixels that were marked in it.
-    std::vector<PixelRect> _marked;
-    std::vector<PixelRect> _taken, _takenMarks;
+    std::vector<PixelRect> _taken;
     PixelRect _whole;
     bool _tookWhole = false;
     /// Which of them end at the top of the row before, and which at the top of this one.

@@ -209,8 +209,7 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<con
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    // Within the tiles, only where anything changed.
-    _program->Blender.Restore(steady.Picture(), steady.Depths(), _tiles.Picture.TakenMarks());
+    for (const PixelRect& part : restored) _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(background.R, background.G, background.B, background.A);
     glClearStencil(mark + 1);
