@@ -1,6 +1,7 @@
 #include "engine/graphics/render_target.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 #include "engine/graphics/gl.h"
@@ -80,6 +81,29 @@ void RenderTarget::BindPicture() const {
 void RenderTarget::CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const {
     CopyParts(_frame, 0, parts);
     BindScreen(screenSize);
+}
+
+bool RenderTarget::CanCopySamples() {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
+void RenderTarget::CopySamples(const RenderTarget& to, std::span<const PixelRect> parts) const {
+    // Of a single sample, the colours are drawn straight into the picture.
+    const auto colors = [](const RenderTarget& surface) {
+        return surface._sampledColor ? std::pair<GLuint, GLenum>{surface._sampledColor, GL_RENDERBUFFER}
+                                     : std::pair<GLuint, GLenum>{surface._picture.Name(), GL_TEXTURE_2D};
+    };
+    const auto [from, fromKind] = colors(*this);
+    const auto [into, intoKind] = colors(to);
+    for (const auto& [low, high] : parts) {
+        const glm::ivec2 size = high - low;
+        glCopyImageSubData(from, fromKind, 0, low.x, low.y, 0, into, intoKind, 0, low.x, low.y, 0, size.x, size.y, 1);
+        glCopyImageSubData(_depth, GL_RENDERBUFFER, 0, low.x, low.y, 0, to._depth, GL_RENDERBUFFER, 0, low.x, low.y, 0,
+                           size.x, size.y, 1);
+    }
 }
 
 void BindScreen(glm::ivec2 size) {

@@ -30,6 +30,11 @@ public:
     void BindPicture() const;
     /// Copies those parts of the resolved picture onto the screen, which is of its size, and leaves the screen bound.
     void CopyToScreen(glm::ivec2 screenSize, std::span<const PixelRect> parts) const;
+    /// Whether the context copies samples between surfaces, as one of version 3.2 does.
+    static bool CanCopySamples();
+    /// Copies the samples of those parts, each as it is, with its depth and stencil, into a surface of the same size
+    /// and samples; neither may keep depths. Only where the context `CanCopySamples`.
+    void CopySamples(const RenderTarget& to, std::span<const PixelRect> parts) const;
 
     const Texture& Picture() const { return _picture; }
     /// Only for one that keeps them.

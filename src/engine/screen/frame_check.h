@@ -12,12 +12,12 @@ class WorldRenderer;
 
 /// How far a kept picture is from the one drawn plainly.
 ///
-/// The steady picture is put back with one colour and one depth for each pixel. Where a call is drawn over a pixel
-/// whose samples held more than one surface, it meets all of them at that depth, so the smoothing there may differ:
-/// that pixel lies on an edge of the plain picture, near one that differs clearly from it. A figure that passes just
-/// behind a steady edge, nearer than the depths that one pixel spans, may also show through it along a line a few
-/// pixels long, or the edge's background may show where the figure should be; on a larger screen the same line is
-/// longer. Any more is a wrong picture.
+/// Where the context cannot copy samples, the steady picture is put back with one colour and one depth for each
+/// pixel. Where a call is drawn over a pixel whose samples held more than one surface, it meets all of them at that
+/// depth, so the smoothing there may differ: that pixel lies on an edge of the plain picture, near one that differs
+/// clearly from it. A figure that passes just behind a steady edge, nearer than the depths that one pixel spans, may
+/// also show through it along a line a few pixels long, or the edge's background may show where the figure should
+/// be; on a larger screen the same line is longer. Any more is a wrong picture.
 struct PictureDifference {
     /// Pixels that differ by more than a tenth of the light in a channel.
     int Clearly = 0;

@@ -112,6 +112,9 @@ struct WorldRenderer::Program {
     std::optional<RenderTarget> SmoothSurface;
     /// The first camera's steady calls alone, with its depths.
     std::optional<RenderTarget> SteadySurface;
+    /// Whether the steady picture's samples are copied as they are into the screen's, or drawn there from its resolved
+    /// colours and depths.
+    bool CopiesSamples = false;
     /// The picture drawn plainly.
     std::optional<RenderTarget> PlainSurface;
     LayerBlender Blender;
@@ -122,7 +125,10 @@ WorldRenderer::WorldRenderer(World& world, Scene& scene) : _world(world), _scene
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::DrawPreviews() {
-    if (!_program) _program = std::make_unique<Program>();
+    if (!_program) {
+        _program = std::make_unique<Program>();
+        _program->CopiesSamples = !_restoresByDrawing && RenderTarget::CanCopySamples();
+    }
     _counts = {};
     for (Camera* camera : _world.Cameras())
         if (camera->Target()) DrawPreview(*camera);
@@ -132,7 +138,7 @@ void WorldRenderer::DrawScreen(const Area& covered, const Overlay& overlay) {
     const glm::ivec2 size(_world.ScreenSize());
     if (_tiles.Resize(size)) {
         _program->SmoothSurface.emplace(size, ScreenSamples);
-        _program->SteadySurface.emplace(size, ScreenSamples, true);
+        _program->SteadySurface.emplace(size, ScreenSamples, !_program->CopiesSamples);
         _composer.Resize(size);
         _mark = 0;
     }
@@ -182,6 +188,8 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
     steady.Bind();
     glEnable(GL_SCISSOR_TEST);
     glClearColor(background.R, background.G, background.B, background.A);
+    // Copied, its samples bring their stencil along, which no frame's mark equals.
+    glClearStencil(0);
     // The driver may let a part's drawing stray into the row below it, which the part there then clears, as the
     // parts come from the top down.
     for (const PixelRect& part : parts) {
@@ -193,24 +201,40 @@ void WorldRenderer::DrawSteadyParts(std::span<const PixelRect> parts, const Colo
     }
     // Copies between surfaces are clipped too.
     glDisable(GL_SCISSOR_TEST);
-    steady.Resolve(parts);
+    if (!_program->CopiesSamples) steady.Resolve(parts);
 }
 
 void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<const PixelRect> whole,
                               const Color& background) {
     const RenderTarget& steady = *_program->SteadySurface;
-    _program->SmoothSurface->Bind();
+    const RenderTarget& surface = *_program->SmoothSurface;
+    const bool copies = _program->CopiesSamples;
+    surface.Bind();
     for (std::size_t index = 0; index < _views.size(); ++index) UploadBillboards(*_views[index].List, index);
     // Each sample that starts again this frame is marked in the stencil, so that the rest is drawn over all the parts
     // at once: a call that spans several is given only once. A part's start may stray into the row below it, and
     // what strays is marked too, so it gets the rest drawn over it like the part that it strays into. The samples
-    // that start from the background are told apart by the lowest bit.
+    // that start from the background are told apart by the lowest bit. The steady samples copied as they are stray
+    // nowhere, and are left unmarked: what is not steady lies in the tiles drawn again, and so does what is drawn
+    // again after it, so the first view's moving calls need no stencil there.
     const int mark = NextMark();
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    for (const PixelRect& part : restored) _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+    if (copies)
+        steady.CopySamples(surface, restored);
+    else
+        for (const PixelRect& part : restored) _program->Blender.Restore(steady.Picture(), steady.Depths(), part);
+    glFlush();
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_SCISSOR_TEST);
+    if (!restored.empty() && !_views.empty()) {
+        if (copies) glDisable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, mark, 0xff);
+        DrawView(*_views.front().List, 0, restored, &_history.CallsOf(0), Pass::Moving);
+        glEnable(GL_STENCIL_TEST);
+    }
+    // The parts drawn whole are cleared only now, as the moving calls may have been drawn into them.
     glClearColor(background.R, background.G, background.B, background.A);
     glClearStencil(mark + 1);
     for (const PixelRect& part : whole) {
@@ -218,34 +242,34 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<con
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    glFlush();
+    if (!whole.empty() && !_views.empty()) {
+        glStencilFunc(GL_EQUAL, mark + 1, 0xff);
+        DrawView(*_views.front().List, 0, whole, &_history.CallsOf(0));
+    }
 
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glEnable(GL_SCISSOR_TEST);
-    for (std::size_t index = 0; index < _views.size(); ++index) {
-        const DrawHistory::DrawnCalls* drawn = &_history.CallsOf(index);
-        if (index > 0) {
-            const DrawList& list = *_views[index].List;
-            glStencilFunc(GL_EQUAL, mark, 0xfe);
-            // A view needs depths of its own only where it draws anything.
-            if (_views[index].ClearsDepth)
-                for (const PixelRect& part : _drawnParts)
-                    if (DrawsWithin(list, *drawn, part)) {
-                        ClipTo(part);
-                        glDepthMask(GL_TRUE);
-                        glClear(GL_DEPTH_BUFFER_BIT);
-                    }
-            DrawView(list, index, _drawnParts, drawn);
-            continue;
+    bool marked = !copies;
+    for (std::size_t index = 1; index < _views.size(); ++index) {
+        const DrawList& list = *_views[index].List;
+        const DrawHistory::DrawnCalls& drawn = _history.CallsOf(index);
+        const auto drawsWithin = [&](const PixelRect& part) { return DrawsWithin(list, drawn, part); };
+        if (!marked && std::ranges::any_of(restored, drawsWithin)) {
+            glClearStencil(mark);
+            for (const PixelRect& part : restored) {
+                ClipTo(part);
+                glClear(GL_STENCIL_BUFFER_BIT);
+            }
+            marked = true;
         }
-        if (!restored.empty()) {
-            glStencilFunc(GL_EQUAL, mark, 0xff);
-            DrawView(*_views[index].List, index, restored, drawn, Pass::Moving);
-        }
-        if (!whole.empty()) {
-            glStencilFunc(GL_EQUAL, mark + 1, 0xff);
-            DrawView(*_views[index].List, index, whole, drawn);
-        }
+        glStencilFunc(GL_EQUAL, mark, 0xfe);
+        // A view needs depths of its own only where it draws anything.
+        if (_views[index].ClearsDepth)
+            for (const PixelRect& part : _drawnParts)
+                if (drawsWithin(part)) {
+                    ClipTo(part);
+                    glDepthMask(GL_TRUE);
+                    glClear(GL_DEPTH_BUFFER_BIT);
+                }
+        DrawView(list, index, _drawnParts, &drawn);
     }
     glFlush();
     glDisable(GL_STENCIL_TEST);

@@ -59,6 +59,9 @@ public:
     /// one must equal. Call it after `DrawScreen`, with the same overlay.
     void DrawPlainly(const Overlay& overlay = {});
     const WorldDrawCounts& Counts() const { return _counts; }
+    /// Puts the steady picture back by drawing its resolved colours and depths, as where the context cannot copy
+    /// samples, from the first frame on.
+    void RestoreByDrawing() { _restoresByDrawing = true; }
     /// Draws a preview that is asked for now, between frames, with the detail that it needs baked at once: so that its
     /// picture is ready before any window shows it. The frame's counts stay, and the screen is bound again.
     void DrawPreviewAhead(Camera& camera);
@@ -110,6 +113,7 @@ private:
     std::vector<PixelRect> _drawnParts;
     int _mark = 0;
     std::uint64_t _submitted = 0;
+    bool _restoresByDrawing = false;
 };
 
 } // namespace wardwell

@@ -29,12 +29,22 @@ struct WorldRendererTest : testing::Test {
     World& Scenery = Stage.Services.Resolve<World>();
     Scene& Objects = Stage.Runtime.GetScene();
     WorldRenderer Kept{Scenery, Objects};
+    /// Kept as where the context cannot copy samples, and its picture of the last frame as kept and drawn plainly.
+    WorldRenderer DrawnBack{Scenery, Objects};
+    Bitmap DrawnBackPicture, DrawnBackPlainly;
 
-    /// Runs a frame and draws it as the game does, leaving the screen bound.
-    void Draw(const Area& hidden = {}) {
+    WorldRendererTest() { DrawnBack.RestoreByDrawing(); }
+
+    /// Runs a frame and draws it as the game does, leaving the screen bound and showing `Kept`'s picture.
+    void Draw(const Area& hidden = {}, const Overlay& overlay = {}) {
         Stage.Screen.Frames();
+        DrawnBack.DrawPreviews();
+        DrawnBack.DrawScreen(hidden, overlay);
+        DrawnBackPicture = ReadPixels(glm::ivec2(Scenery.ScreenSize()));
+        DrawnBack.DrawPlainly();
+        DrawnBackPlainly = ReadPixels(glm::ivec2(Scenery.ScreenSize()));
         Kept.DrawPreviews();
-        Kept.DrawScreen(hidden);
+        Kept.DrawScreen(hidden, overlay);
     }
 };
 
@@ -90,10 +100,15 @@ TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
         const glm::ivec2 size(Scenery.ScreenSize());
         const Bitmap keptPicture = ReadPixels(size);
         Kept.DrawPlainly();
-        const PictureDifference difference = Compare(keptPicture, ReadPixels(size), hidden);
-        EXPECT_LE(difference.OffEdges, PictureDifference::MostOffEdges) << "frame " << frame;
-        // The edges of the figures that walk and of the glass that they are seen through, and a few more.
-        EXPECT_LT(difference.Clearly, 500) << "frame " << frame;
+        const Bitmap plainPicture = ReadPixels(size);
+        for (const bool drawnBack : {false, true}) {
+            const char* way = drawnBack ? "drawn back" : "copied";
+            const PictureDifference difference = drawnBack ? Compare(DrawnBackPicture, DrawnBackPlainly, hidden)
+                                                           : Compare(keptPicture, plainPicture, hidden);
+            EXPECT_LE(difference.OffEdges, PictureDifference::MostOffEdges) << way << ", frame " << frame;
+            // The edges of the figures that walk and of the glass that they are seen through, and a few more.
+            EXPECT_LT(difference.Clearly, 500) << way << ", frame " << frame;
+        }
         redrawn.push_back(Kept.Counts().Redrawn);
     }
     EXPECT_EQ(Objects.EscapedErrors(), 0);
@@ -103,7 +118,8 @@ TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
     EXPECT_EQ(redrawn[62], 1) << "a smaller screen";
     EXPECT_EQ(redrawn[66], 1) << "the screen as it was";
     std::ranges::sort(redrawn);
-    EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
+    // Glass that a figure walks behind is drawn again as far as it reaches.
+    EXPECT_LT(redrawn[redrawn.size() / 2], 0.45f) << "most frames redraw a part";
 }
 
 /// A level square, on the ground unless raised, whose triangles are filled again in the same array, as a drawable may.
@@ -157,8 +173,10 @@ TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
     const auto expectPlain = [&](const char* what) {
         const Bitmap keptPicture = ReadPixels(ScreenSize);
         Kept.DrawPlainly();
-        const PictureDifference difference = Compare(keptPicture, ReadPixels(ScreenSize));
-        EXPECT_LE(difference.OffEdges, PictureDifference::MostOffEdges) << what;
+        const Bitmap plainPicture = ReadPixels(ScreenSize);
+        EXPECT_LE(Compare(keptPicture, plainPicture).OffEdges, PictureDifference::MostOffEdges) << what;
+        EXPECT_LE(Compare(DrawnBackPicture, DrawnBackPlainly).OffEdges, PictureDifference::MostOffEdges)
+            << what << ", drawn back";
     };
     for (const float alpha : {1.f, .6f}) {
         Tile& changing = Objects.Create("Changing").Add<Tile>(Scenery, Color{1, 0, 0, alpha}, 0.5f);
@@ -200,6 +218,27 @@ TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
         expectPlain("a solid that moves");
     }
     for (const char* name : {"Staying", "Moving"}) Objects.Find(name)->Destroy();
+
+    // Glass over what moves is drawn again after it wherever the glass lies, not only where what moves does: over
+    // the rest of the picture, where it lies already, it would be laid twice. Two solids move, at two of its corners,
+    // over one that stays.
+    Objects.Create("Staying").Add<Tile>(Scenery, Color{0, 0, 1, 1}, 0.2f).Object().SetLocalScale(Vec3(3, 1, 3));
+    Objects.Create("Glass").Add<Tile>(Scenery, Color{1, 1, 0, .5f}, 1.f).Object().SetLocalScale(Vec3(2, 1, 2));
+    std::vector<Tile*> under;
+    for (const char* name : {"Moving", "Moving too"}) {
+        under.push_back(&Objects.Create(name).Add<Tile>(Scenery, Color{1, 0, 0, 1}, 0.5f));
+        under.back()->Object().SetLocalScale(Vec3(0.2f, 1, 0.2f));
+    }
+    // What is left out of date beneath the tiles drawn again would show where an interface that changes brings back
+    // the world's picture, as it does over all of it in the last frame.
+    const Area everywhere{{0, 0}, Vec2(ScreenSize)};
+    for (int frame = 0; frame < 5; ++frame) {
+        under[0]->Object().SetPosition({-1.5f + 0.1f * float(frame), 0, -1.5f});
+        under[1]->Object().SetPosition({1.5f - 0.1f * float(frame), 0, 1.5f});
+        Draw({}, frame == 4 ? Overlay{{&everywhere, 1}, {}, [](std::span<const PixelRect>) {}} : Overlay{});
+        if (frame > 0) expectPlain("solids that move under glass larger than they");
+    }
+    for (const char* name : {"Staying", "Glass", "Moving", "Moving too"}) Objects.Find(name)->Destroy();
     camera.Object().SetLocalRotation(FromEuler({40, 45, 0}));
 
     camera.SetSize(12);
