@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/hash_mix.h"
 #include "engine/graphics/gl.h"
@@ -163,6 +164,7 @@ std::size_t BatchRenderer::Flush(Vec2 surfaceSize, std::span<const PixelRect> pa
             Shader::Set(shader->Uniform("surfaceSize"), surfaceSize);
         }
         _array.Upload(std::as_bytes(std::span(_vertices)), whole ? _indices : _clippedIndices);
+        if (!std::exchange(_preparedDriver, true)) PrepareDriver();
         if (whole) {
             for (const Batch& batch : _batches) Draw(batch, batch.FirstIndex, batch.IndexCount);
         } else {
@@ -205,6 +207,16 @@ bool BatchRenderer::Hidden(std::span<const Cover> covers, std::uint32_t polygon,
         return cover.Polygon > polygon && glm::all(glm::greaterThanEqual(pixels.Min, cover.Filled.Min)) &&
                glm::all(glm::lessThanEqual(pixels.Max, cover.Filled.Max));
     });
+}
+
+void BatchRenderer::PrepareDriver() {
+    // The driver compiles its code for a pass the first time that it draws it, blending or not, for some
+    // milliseconds. Only a window has plain areas, so that would fall into the frame that opens the first one: each
+    // is drawn once in the first frame instead, clipped to nothing.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    for (const Pass pass : {Pass::Plain, Pass::PlainOpaque}) Draw({nullptr, pass, 0, 3, 0, 1}, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void BatchRenderer::Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount) {

@@ -89,6 +89,8 @@ private:
 
     /// Gives the polygons their keys, with the stamps of their textures now.
     void Stamp();
+    /// Has the driver ready to draw each plain pass, drawing nothing.
+    void PrepareDriver();
     void Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount);
     /// Whether one of the rectangles, added after the polygon, fills every pixel that it may touch.
     static bool Hidden(std::span<const Cover> covers, std::uint32_t polygon, const Area& pixels);
@@ -103,7 +105,7 @@ private:
     std::vector<Cover> _covers, _lastCovers;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
-    bool _stamped = false, _drawn = false;
+    bool _stamped = false, _drawn = false, _preparedDriver = false;
     SequenceChanges _sequence;
     std::vector<Area> _changes, _extents;
     std::vector<std::uint32_t> _clippedIndices;
