@@ -72,8 +72,7 @@ void DrawHistory::Compare(std::span<const View> views, KeptTiles& tiles) {
 
 void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles& steadyTiles) {
     // A solid that moves behind steady glass must be drawn before it, so glass that may show one is drawn with the
-    // moving calls, and, as every call that is not steady, wherever it may touch. What lies on the ground hides
-    // nothing that stands on it.
+    // moving calls. What lies on the ground hides nothing that stands on it.
     DrawnCalls& drawn = _this.front().Drawn;
     _moving = tiles;
     _moving.MarkNone();
@@ -82,7 +81,7 @@ void DrawHistory::MarkSteadyChanges(bool alike, ScreenTiles& tiles, ScreenTiles&
     for (Drawn& call : drawn)
         if (call.Steady && call.Translucent && !OnTheGround(call.Call) && _moving.Marks(call.Pixels)) {
             call.Steady = false;
-            tiles.Mark(call.Pixels);
+            call.SeenThrough = true;
         }
 
     std::swap(_lastSteady, _steady);

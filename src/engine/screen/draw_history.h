@@ -35,6 +35,9 @@ public:
         /// Steady, and drawn again after the moving solids before it that it may touch, which it covers where their
         /// depths tie.
         bool AfterMoving = false;
+        /// Steady glass that something moving may be seen through, and so drawn with the moving calls: it lies also
+        /// beyond the tiles drawn again, where it is in the picture already.
+        bool SeenThrough = false;
         /// For one drawn again so: around where it may touch them, the only pixels where it has to be.
         Area Meets;
         /// Where its triangles lie in the world.

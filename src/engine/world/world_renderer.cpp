@@ -215,8 +215,10 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<con
     // at once: a call that spans several is given only once. A part's start may stray into the row below it, and
     // what strays is marked too, so it gets the rest drawn over it like the part that it strays into. The samples
     // that start from the background are told apart by the lowest bit. The steady samples copied as they are stray
-    // nowhere, and are left unmarked: what is not steady lies in the tiles drawn again, and so does what is drawn
-    // again after it, so the first view's moving calls need no stencil there.
+    // nowhere, and are left unmarked: what moves lies in the tiles drawn again, and so does what is drawn again after
+    // it, so the first view's moving calls need no stencil there. Glass seen through to what moves, and another
+    // camera's calls, lie also beyond them, and are drawn only over marked samples: so the parts that they draw over
+    // are marked once the samples are copied.
     const int mark = NextMark();
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
@@ -228,6 +230,21 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<con
     glFlush();
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_SCISSOR_TEST);
+    const auto markCopied = [&](const auto& drawsOver) {
+        glClearStencil(mark);
+        for (const PixelRect& part : restored)
+            if (drawsOver(part)) {
+                ClipTo(part);
+                glClear(GL_STENCIL_BUFFER_BIT);
+            }
+    };
+    if (copies && !_views.empty()) {
+        const DrawHistory::DrawnCalls& calls = _history.CallsOf(0);
+        markCopied([&](const PixelRect& part) {
+            return std::ranges::any_of(
+                calls, [&](const DrawHistory::Drawn& call) { return call.SeenThrough && Touches(call.Pixels, part); });
+        });
+    }
     if (!restored.empty() && !_views.empty()) {
         if (copies) glDisable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, mark, 0xff);
@@ -253,11 +270,7 @@ void WorldRenderer::DrawParts(std::span<const PixelRect> restored, std::span<con
         const DrawHistory::DrawnCalls& drawn = _history.CallsOf(index);
         const auto drawsWithin = [&](const PixelRect& part) { return DrawsWithin(list, drawn, part); };
         if (!marked && std::ranges::any_of(restored, drawsWithin)) {
-            glClearStencil(mark);
-            for (const PixelRect& part : restored) {
-                ClipTo(part);
-                glClear(GL_STENCIL_BUFFER_BIT);
-            }
+            markCopied([](const PixelRect&) { return true; });
             marked = true;
         }
         glStencilFunc(GL_EQUAL, mark, 0xfe);
@@ -391,7 +404,11 @@ void WorldRenderer::DrawView(const DrawList& list, std::size_t view, std::span<c
         for (const DrawHistory::Drawn& drawn : *history) {
             if (drawn.Translucent != translucent || !touches(drawn.Pixels)) continue;
             if (pass == Pass::All || drawn.Steady == (pass == Pass::Steady)) {
+                // Over copied samples the moving calls are drawn without the stencil, but for such glass.
+                const bool unmarked = drawn.SeenThrough && !glIsEnabled(GL_STENCIL_TEST);
+                if (unmarked) glEnable(GL_STENCIL_TEST);
                 Submit(drawn.Call);
+                if (unmarked) glDisable(GL_STENCIL_TEST);
             } else if (pass == Pass::Moving && drawn.AfterMoving && touches(drawn.Meets)) {
                 ClipTo(PixelsWithin(drawn.Meets, around));
                 Submit(drawn.Call);

@@ -118,8 +118,7 @@ TEST_F(WorldRendererTest, AKeptPictureIsThePlainPictureFrameByFrame) {
     EXPECT_EQ(redrawn[62], 1) << "a smaller screen";
     EXPECT_EQ(redrawn[66], 1) << "the screen as it was";
     std::ranges::sort(redrawn);
-    // Glass that a figure walks behind is drawn again as far as it reaches.
-    EXPECT_LT(redrawn[redrawn.size() / 2], 0.45f) << "most frames redraw a part";
+    EXPECT_LT(redrawn[redrawn.size() / 2], 0.4f) << "most frames redraw a part";
 }
 
 /// A level square, on the ground unless raised, whose triangles are filled again in the same array, as a drawable may.
@@ -219,9 +218,8 @@ TEST_F(WorldRendererTest, WhatChangesIsDrawnInItsOrderAmongWhatStayed) {
     }
     for (const char* name : {"Staying", "Moving"}) Objects.Find(name)->Destroy();
 
-    // Glass over what moves is drawn again after it wherever the glass lies, not only where what moves does: over
-    // the rest of the picture, where it lies already, it would be laid twice. Two solids move, at two of its corners,
-    // over one that stays.
+    // Glass over what moves is drawn again after it only in the tiles drawn again: over the rest of the picture,
+    // where it lies already, it would be laid twice. Two solids move, at two of its corners, over one that stays.
     Objects.Create("Staying").Add<Tile>(Scenery, Color{0, 0, 1, 1}, 0.2f).Object().SetLocalScale(Vec3(3, 1, 3));
     Objects.Create("Glass").Add<Tile>(Scenery, Color{1, 1, 0, .5f}, 1.f).Object().SetLocalScale(Vec3(2, 1, 2));
     std::vector<Tile*> under;
