@@ -1,14 +1,17 @@
 // The frames that open a window and close it again, in the city, drawn and finished. The target is 33 ms for the
-// slowest of them on two cores: run this under `taskset -c 0,1` with `LP_NUM_THREADS=2`.
+// slowest of them on two cores: run this under `taskset -c 0,1` with `LP_NUM_THREADS=2`. The driver keeps the code
+// that it compiles for what it draws from one run to the next; `MESA_SHADER_CACHE_DISABLE=true` shows the first
+// openings of a game's first launch on a machine, which compile it afresh.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "app/clock/update_frame_service.h"
 #include "engine/runtime/idle_work.h"
 #include "model/game/user_entity.h"
 #include "model/parking/parking_entity.h"
@@ -30,9 +33,10 @@ constexpr int FramesOfStart = 30;
 constexpr int FramesOfPlay = 240;
 
 /// The slowest frame from the tap that opens the window until it is at rest, and from the tap that closes it. A tap
-/// is handled in the frame that it comes in, so its work is timed with that frame. The first opening in a game is
-/// counted on its own, as is the slowest frame of the play before it. `prepared:0` gives frames no time for the work
-/// that waits, as the game did before it prepared the first openings.
+/// is handled in the frame that it comes in, while the scene is updated, as in play: so its work is timed with that
+/// frame, and a window that it opens eases in from that frame's time. The first opening in a game is counted on its
+/// own, as is the slowest frame of the play before it. `prepared:0` gives frames no time for the work that waits, as
+/// the game did before it prepared the first openings.
 void OpeningAndClosing(benchmark::State& state, const Opener& open) {
     const bool prepared = state.range(0) != 0;
     RichCity city(true);
@@ -42,11 +46,15 @@ void OpeningAndClosing(benchmark::State& state, const Opener& open) {
     double play = 0;
     for (int played = 0; played < FramesOfPlay; ++played) play = std::max(play, frame());
 
-    const auto worstFrame = [&](const std::function<void()>& tap) {
-        const auto start = std::chrono::steady_clock::now();
-        tap();
-        double worst = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        worst += frame();
+    std::function<void()> tapped;
+    const auto taps = city.Get<UpdateFrameService::IFactory>().Create(
+        [&] {
+            if (tapped) std::exchange(tapped, nullptr)();
+        },
+        "Taps");
+    const auto worstFrame = [&](std::function<void()> tap) {
+        tapped = std::move(tap);
+        double worst = frame();
         for (int settling = 1; settling < FramesToSettle; ++settling) worst = std::max(worst, frame());
         return worst;
     };
