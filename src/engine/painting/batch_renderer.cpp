@@ -164,7 +164,12 @@ std::size_t BatchRenderer::Flush(Vec2 surfaceSize, std::span<const PixelRect> pa
             Shader::Set(shader->Uniform("surfaceSize"), surfaceSize);
         }
         _array.Upload(std::as_bytes(std::span(_vertices)), whole ? _indices : _clippedIndices);
-        if (!std::exchange(_preparedDriver, true)) PrepareDriver();
+        GLint surface = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
+        if (std::ranges::find(_preparedSurfaces, surface) == _preparedSurfaces.end()) {
+            _preparedSurfaces.push_back(surface);
+            PrepareDriver();
+        }
         if (whole) {
             for (const Batch& batch : _batches) Draw(batch, batch.FirstIndex, batch.IndexCount);
         } else {
@@ -210,12 +215,15 @@ bool BatchRenderer::Hidden(std::span<const Cover> covers, std::uint32_t polygon,
 }
 
 void BatchRenderer::PrepareDriver() {
-    // The driver compiles its code for a pass the first time that it draws it, blending or not, for some
-    // milliseconds. Only a window has plain areas, so that would fall into the frame that opens the first one: each
-    // is drawn once in the first frame instead, clipped to nothing.
+    // The driver compiles its code for a pass the first time that it draws it onto a kind of surface, blending or
+    // not, and with a texture whose sides are powers of two or not, for some milliseconds each. Only a window has plain
+    // areas, and shows previews, whose sides are not: that would fall into the frame that opens the first one, and into
+    // the first that draws it onto another surface. Each is drawn once onto each surface as it is first drawn onto,
+    // clipped to nothing, instead.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     for (const Pass pass : {Pass::Plain, Pass::PlainOpaque}) Draw({nullptr, pass, 0, 3, 0, 1}, 0, 3);
+    for (const Texture* sample : {&_evenSample, &_unevenSample}) Draw({sample, Pass::Detailed, 0, 3, 0, 1}, 0, 3);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -89,7 +89,7 @@ private:
 
     /// Gives the polygons their keys, with the stamps of their textures now.
     void Stamp();
-    /// Has the driver ready to draw each plain pass, drawing nothing.
+    /// Has the driver ready to draw each pass onto the bound surface, drawing nothing.
     void PrepareDriver();
     void Draw(const Batch& batch, std::size_t firstIndex, std::size_t indexCount);
     /// Whether one of the rectangles, added after the polygon, fills every pixel that it may touch.
@@ -105,7 +105,11 @@ private:
     std::vector<Cover> _covers, _lastCovers;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
-    bool _stamped = false, _drawn = false, _preparedDriver = false;
+    bool _stamped = false, _drawn = false;
+    /// The surfaces that the driver is ready to draw onto, by the names of their frame buffers.
+    std::vector<int> _preparedSurfaces;
+    /// Shown only to the driver, with sides that are powers of two and sides that are not.
+    Texture _evenSample{{4, 4}}, _unevenSample{{3, 3}};
     SequenceChanges _sequence;
     std::vector<Area> _changes, _extents;
     std::vector<std::uint32_t> _clippedIndices;
