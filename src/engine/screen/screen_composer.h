@@ -25,7 +25,8 @@ struct Overlay {
 /// Puts the picture on the screen together from the world's and the interface's. The interface keeps a layer of its
 /// own, drawn again only where it changed, so that what moves beneath it costs it nothing; the layer is laid over the
 /// world wherever either changed and the interface draws anything, and wherever it draws anything when the world's
-/// picture is brought back whole.
+/// picture is brought back whole. While the interface changes nearly everywhere, its layer goes straight onto the
+/// screen over a copy of the world's picture, which then needs no more than the world's own changes.
 class ScreenComposer {
 public:
     /// For the screen of that size; needs a graphics context.
@@ -40,6 +41,8 @@ public:
 
 private:
     std::optional<RenderTarget> _layer, _plainLayer;
+    /// Whether the world's picture holds the world alone, as the layer was last laid straight onto the screen.
+    bool _pictureIsWorld = false;
 };
 
 } // namespace wardwell

@@ -84,8 +84,8 @@ TEST(CanvasDrawing, ShowsSignsInTheWorldAndPreviewsInWindows) {
 
 /// An interface over a moving world, drawn as the game draws it, over what it kept from the frame before, and drawn
 /// plainly, while its texts, places, order, opacity and previews change in part, a window hides everything for a
-/// while, with changes beneath it and over it, and the world and the interface change together over more than half of
-/// the screen.
+/// while, with changes beneath it and over it, or for a moment before the camera moves, and the world and the
+/// interface change together over more than half of the screen.
 TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
     CanvasStage stage({540, 960}, true);
     stage.Show(R"({
@@ -119,6 +119,9 @@ TEST(CanvasDrawing, AKeptInterfaceIsTheWholeInterfaceFrameByFrame) {
         if (frame == 5) stage.Get<Label>("Count").SetText("12");
         if (frame == 15) stage.Get<Label>("Count").SetText("7");
         if (frame >= 8 && frame < 12) badge.SetLocalPosition(Vec3(12.f * float(frame - 7), 0, 0));
+        // A window over everything comes and goes, and the camera moves at once.
+        if (frame == 12 || frame == 13) cover.SetActive(frame == 12);
+        if (frame == 14) stage.Screen.Get("Eye").SetPosition(Vec3(0.1f, 0, 0));
         if (frame == 20) stage.Get<Canvas>("Front").Order = 0;
         if (frame == 25) stage.Screen.Get("Toy").SetRotation(glm::angleAxis(0.5f, Vec3(0, 1, 0)));
         if (frame == 28) sheet.SetActive(true);
